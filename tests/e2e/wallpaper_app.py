@@ -1,0 +1,104 @@
+"""The real wallpaper.exe under Wine, started from a throw-away program folder and driven
+through driver.exe: what the end-to-end tests of the program share."""
+
+import os
+import re
+from pathlib import Path
+
+import harness
+
+TITLE = "Varnok Wallpaper 2008"
+LIST_CAPTION = TITLE + " - Wallpaper List: "
+CONFIRM_EXIT = "Вы действительно хотите закрыть Varnok Wallpaper?"
+SOURCE = Path(__file__).resolve().parents[2]
+
+
+def _command_ids():
+    """The menu commands' ids, read from the program's own table."""
+    text = (SOURCE / "ui" / "command_ids.h").read_text()
+    return {name: int(value) for name, value in re.findall(r"kCmd_(\w+) = (\d+)", text)}
+
+
+COMMANDS = _command_ids()
+
+
+def cp1251(text):
+    return text.encode("cp1251")
+
+
+def ini_text(sections):
+    """Settings file bytes: {"GENERAL": {"Timer": "1"}} with cp1251 values."""
+    lines = []
+    for section, keys in sections.items():
+        lines.append(f"[{section}]")
+        lines.extend(f"{key}={value}" for key, value in keys.items())
+    return "\r\n".join(lines).encode("cp1251") + b"\r\n"
+
+
+def read_ini(data):
+    """{section: {key: value}} of settings file bytes, values decoded from cp1251."""
+    result, section = {}, None
+    for line in data.decode("cp1251").splitlines():
+        if line.startswith("[") and line.endswith("]"):
+            section = result.setdefault(line[1:-1], {})
+        elif "=" in line and section is not None:
+            key, value = line.split("=", 1)
+            section[key] = value
+    return result
+
+
+class Wallpaper:
+    """One run of the program in its own folder."""
+
+    def __init__(self, driver, folder):
+        self.driver = driver
+        self.folder = folder
+        self.program = None
+        self.window = None
+
+    def start(self, russian=False):
+        """Starts the program; `russian` gives it the ANSI code page of a Russian Windows."""
+        saved = os.environ.get("LC_ALL")
+        if russian:
+            os.environ["LC_ALL"] = "ru_RU.UTF-8"
+        try:
+            self.program = harness.start(self.folder.path("wallpaper.exe"))
+        finally:
+            if saved is None:
+                os.environ.pop("LC_ALL", None)
+            else:
+                os.environ["LC_ALL"] = saved
+        self.window = self.driver.wait_window(prefix=TITLE, cls="TMainForm", timeout_ms=20000)
+        harness.wait_until(lambda: self.driver.visible(self.window) or self.minimized(),
+                           what="the main window's start-up")
+        return self
+
+    def minimized(self):
+        return False
+
+    def stop(self):
+        if self.program:
+            self.program.stop()
+
+    def caption(self):
+        return self.driver.caption(self.window)
+
+    def list_box(self):
+        return self.driver.find_child(self.window, cls="ListBox")
+
+    def list_items(self):
+        return self.driver.list_items(self.list_box())
+
+    def button(self, text):
+        return self.driver.find_child(self.window, cls="Button", text=text)
+
+    def command(self, name):
+        self.driver.command(self.window, COMMANDS[name])
+
+    def exit(self, answer="yes"):
+        self.command("pm_Exit")
+        return self.driver.answer(answer, expect_text=CONFIRM_EXIT)
+
+    def ini(self):
+        path = self.folder.path("wallpaper.ini")
+        return read_ini(path.read_bytes()) if path.exists() else None
