@@ -1,13 +1,39 @@
 # Wine environment for running the Windows binaries; sourced, not run.
-# Uses a private 32-bit prefix outside the repo and one virtual desktop named "shell",
-# so the program and the test driver see each other's windows.
+# Each architecture has a private prefix outside the repo (a win32 and a win64 prefix cannot
+# share a folder) with one virtual desktop named "shell", so the program and the test driver
+# see each other's windows. Loaders are called by their paths: /usr/bin/wine picks the 32-bit
+# loader whenever wine32 is installed, even where it cannot run.
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-export WINEPREFIX=${WALLPAPER_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/wallpaper-wine}
-export WINEARCH=win32
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+WINE_PREFIXES_DIR=${WALLPAPER_WINEPREFIXES:-${XDG_CACHE_HOME:-$HOME/.cache}/wallpaper-wine-prefixes}
 WINE_DESKTOP_SIZE=${WINE_DESKTOP_SIZE:-1024x768}
+
+wine_loader() {
+  case "$1" in
+    win32) echo /usr/lib/wine/wine ;;
+    win64) echo /usr/lib/wine/wine64 ;;
+  esac
+}
+
+# The Windows architectures whose Wine loader starts on this machine, 64-bit first.
+wine_runnable_archs() {
+  local arch
+  for arch in win64 win32; do
+    "$(wine_loader "$arch")" --version >/dev/null 2>&1 </dev/null && echo "$arch"
+  done
+  return 0
+}
+
+# Chooses the architecture the Wine calls that follow run: exports the prefix, the loader
+# (WALLPAPER_WINE, also WINELOADER for the processes Wine starts itself) and WINEARCH.
+wine_use_arch() {
+  export WINEARCH=$1
+  export WINEPREFIX=$WINE_PREFIXES_DIR/$1
+  WALLPAPER_WINE=$(wine_loader "$1")
+  export WALLPAPER_WINE WINELOADER=$WALLPAPER_WINE
+}
 
 # Starts a private Xvfb unless one of ours already serves the display, and exports DISPLAY.
 # A server killed without cleaning up leaves its lock and socket behind; those are cleared.
@@ -23,17 +49,17 @@ wine_start_xvfb() {
   export DISPLAY=":$n"
 }
 
-# Creates the prefix once; later calls only make sure the virtual desktop is set.
+# Creates the chosen architecture's prefix once; later calls only make sure it is there.
 wine_prepare_prefix() {
   if [ ! -f "$WINEPREFIX/.wallpaper-ready" ]; then
     log "creating Wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    timeout 120 wineboot -i >/dev/null 2>&1 </dev/null || true
-    timeout 60 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1 </dev/null
-    timeout 60 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d "$WINE_DESKTOP_SIZE" /f >/dev/null 2>&1 </dev/null
+    timeout 120 "$WALLPAPER_WINE" wineboot -i >/dev/null 2>&1 </dev/null || true
+    timeout 60 "$WALLPAPER_WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f \
+      >/dev/null 2>&1 </dev/null
+    timeout 60 "$WALLPAPER_WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell \
+      /d "$WINE_DESKTOP_SIZE" /f >/dev/null 2>&1 </dev/null
     timeout 30 wineserver -w || true
     touch "$WINEPREFIX/.wallpaper-ready"
   fi
 }
-
-wine_stop() { timeout 20 wineserver -k >/dev/null 2>&1 || true; }

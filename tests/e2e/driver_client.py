@@ -3,7 +3,7 @@
 import subprocess
 from collections import namedtuple
 
-from build_paths import DRIVER
+from build_paths import DRIVER, WINE
 from waiting import DriverError
 from wine_process import kill_group, spawn
 
@@ -41,7 +41,7 @@ class Driver:
         wait_ms = timeout_ms if timeout_ms is not None else self.timeout_ms
         if args[0] in _WAITING_COMMANDS:
             args += ["--timeout-ms", str(wait_ms)]
-        process = spawn(["wine", self.path, *args], subprocess.PIPE, subprocess.PIPE)
+        process = spawn([WINE, self.path, *args], subprocess.PIPE, subprocess.PIPE)
         try:
             out, err = process.communicate(timeout=wait_ms / 1000 + WINE_MARGIN_S)
         except subprocess.TimeoutExpired:

@@ -5,7 +5,7 @@ import shutil
 import tempfile
 from pathlib import Path, PureWindowsPath
 
-from build_paths import WIN32_DIR
+from build_paths import PROGRAM_DIR
 from waiting import DriverError, wait_until
 
 
@@ -42,7 +42,7 @@ class ProgramFolder:
     Under /tmp by default (drive Z:), or under `parent`, e.g. the prefix's drive_c.
     """
 
-    def __init__(self, files=(), source=WIN32_DIR, parent=None):
+    def __init__(self, files=(), source=PROGRAM_DIR, parent=None):
         self.root = Path(tempfile.mkdtemp(prefix="wallpaper-e2e-", dir=parent))
         for name in files:
             self.copy(Path(source) / name, name)

@@ -44,7 +44,7 @@ class PictureControl(unittest.TestCase):
         driver = harness.Driver()
         with harness.ProgramFolder() as folder:
             folder.copy(harness.CROSS_DIR / "tests" / "gallery.exe")
-            folder.copy(harness.WIN32_DIR / "wallpaper.exe")
+            folder.copy(harness.PROGRAM_DIR / "wallpaper.exe")
             names = []
             for extension, colour in COLOURS.items():
                 name = f"solid.{extension}"

@@ -7,6 +7,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
+from build_paths import WINE
 from waiting import DriverError
 
 
@@ -43,7 +44,7 @@ class Program:
 
     def __init__(self, program, cwd, args=()):
         self._log = tempfile.TemporaryFile()
-        self.process = spawn(["wine", str(program), *map(str, args)], self._log,
+        self.process = spawn([WINE, str(program), *map(str, args)], self._log,
                               subprocess.STDOUT, cwd)
 
     def __enter__(self):

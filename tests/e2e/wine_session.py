@@ -4,7 +4,7 @@ import atexit
 import os
 import subprocess
 
-from build_paths import DRIVER
+from build_paths import DRIVER, WINE
 from driver_client import Driver
 from waiting import DriverError
 from wine_process import kill_group, run_quietly, spawn
@@ -28,8 +28,8 @@ def start_wine():
     if not DRIVER.is_file():
         raise DriverError(f"no {DRIVER}: build first; WALLPAPER_CROSS_DIR names the cross build")
     run_quietly(["wineserver", "-k"], 20)
-    run_quietly(["wineboot"], 120)
-    _desktop_holder = spawn(["wine", str(DRIVER), "hold-desktop"], stdout=subprocess.DEVNULL,
+    run_quietly([WINE, "wineboot"], 120)
+    _desktop_holder = spawn([WINE, str(DRIVER), "hold-desktop"], stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     atexit.register(stop_wine)
     # The desktop's taskbar: once it is there, programs started next join this desktop.

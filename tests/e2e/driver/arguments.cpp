@@ -8,11 +8,11 @@ namespace {
 
 bool is_option(const std::string& word) { return word.size() > 2 && word.compare(0, 2, "--") == 0; }
 
-unsigned long parse_unsigned(const std::string& word, int base, const char* what) {
+unsigned long long parse_unsigned(const std::string& word, int base, const char* what) {
   const char* digits = word.c_str();
   if (base == 16 && (word.rfind("0x", 0) == 0 || word.rfind("0X", 0) == 0)) digits += 2;
   char* end = nullptr;
-  unsigned long value = std::strtoul(digits, &end, base);
+  unsigned long long value = std::strtoull(digits, &end, base);
   if (*digits == '\0' || *end != '\0') throw UsageError(std::string("not ") + what + ": " + word);
   return value;
 }
@@ -47,7 +47,7 @@ const std::string& Arguments::text(size_t index) const {
   return positional_[index];
 }
 
-long Arguments::number(size_t index) const { return parse_number(text(index)); }
+long long Arguments::number(size_t index) const { return parse_number(text(index)); }
 
 HWND Arguments::handle(size_t index) const { return parse_handle(text(index)); }
 
@@ -57,7 +57,7 @@ std::optional<std::string> Arguments::option(const std::string& name) const {
   return std::nullopt;
 }
 
-long Arguments::number_option(const std::string& name, long fallback) const {
+long long Arguments::number_option(const std::string& name, long long fallback) const {
   auto value = option(name);
   return value ? parse_number(*value) : fallback;
 }
@@ -68,11 +68,11 @@ void Arguments::expect_positional(size_t count) const {
   if (positional_.size() > count) throw UsageError("unexpected argument: " + positional_[count]);
 }
 
-long parse_number(const std::string& word) {
+long long parse_number(const std::string& word) {
   bool negative = !word.empty() && word[0] == '-';
   std::string digits = negative ? word.substr(1) : word;
   bool hex = digits.rfind("0x", 0) == 0 || digits.rfind("0X", 0) == 0;
-  auto value = static_cast<long>(parse_unsigned(digits, hex ? 16 : 10, "a number"));
+  auto value = static_cast<long long>(parse_unsigned(digits, hex ? 16 : 10, "a number"));
   return negative ? -value : value;
 }
 
@@ -82,7 +82,7 @@ HWND parse_handle(const std::string& word) {
 
 std::string format_handle(HWND hwnd) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "0x%lx",
-                static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(hwnd)));
+  std::snprintf(buffer, sizeof buffer, "0x%llx",
+                static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hwnd)));
   return buffer;
 }

@@ -20,11 +20,11 @@ class Arguments {
 
   size_t positional_count() const { return positional_.size(); }
   const std::string& text(size_t index) const;
-  long number(size_t index) const;
+  long long number(size_t index) const;
   HWND handle(size_t index) const;
 
   std::optional<std::string> option(const std::string& name) const;
-  long number_option(const std::string& name, long fallback) const;
+  long long number_option(const std::string& name, long long fallback) const;
   bool flag(const std::string& name) const;
 
   // Fails on positional values beyond `count`: a mistyped command is not half run.
@@ -36,6 +36,6 @@ class Arguments {
 };
 
 // Decimal, or hexadecimal with a 0x prefix; a window handle is always hexadecimal.
-long parse_number(const std::string& word);
+long long parse_number(const std::string& word);
 HWND parse_handle(const std::string& word);
 std::string format_handle(HWND hwnd);

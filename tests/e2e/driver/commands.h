@@ -10,7 +10,7 @@ constexpr int kDone = 0;
 constexpr int kNotFound = 1;
 
 // How long a command waits for what it looks for unless --timeout-ms says otherwise.
-constexpr long kDefaultTimeoutMs = 10000;
+constexpr long long kDefaultTimeoutMs = 10000;
 
 inline DWORD timeout_ms(const Arguments& args) {
   return static_cast<DWORD>(args.number_option("timeout-ms", kDefaultTimeoutMs));

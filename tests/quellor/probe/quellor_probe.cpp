@@ -2,7 +2,9 @@
 // boxes. Prints one line per box, then "returned<TAB>ms" when iUpdate is back, then frees the
 // library, says "freed" and prints "released<TAB>ms" once the library is unloaded and no thread
 // is left but the main one, or "held" if that takes longer than the grace time. A thread that
-// outlives the library and crashes shows as "crashed" and exit code 3.
+// outlives the library and crashes shows as "crashed" and exit code 3. The 32-bit build also
+// prints "stack<TAB>bytes", how far iUpdate moved the caller's stack pointer: 0 for cdecl,
+// where the caller removes the arguments.
 //
 // quellor-probe DLL URL SELECTOR OWN_BUILD QUIET ANSWER [GRACE_SECONDS]
 #include <windows.h>
@@ -18,6 +20,45 @@
 namespace {
 
 using UpdateProc = std::int32_t(__cdecl*)(const char*, std::int32_t, const char*, std::int32_t);
+
+#if defined(__i386__)
+// Calls iUpdate like a cdecl caller, and reports in *moved how far the stack pointer stands from
+// where that caller expects it after the call (a stdcall function would have popped 16 bytes).
+extern "C" std::int32_t CallMeasuringStack(UpdateProc update, const char* url,
+                                           std::int32_t selector, const char* own_build,
+                                           std::int32_t quiet, std::int32_t* moved);
+asm(R"(
+  .text
+  .globl _CallMeasuringStack
+_CallMeasuringStack:
+  pushl %ebp
+  movl  %esp, %ebp
+  pushl 24(%ebp)
+  pushl 20(%ebp)
+  pushl 16(%ebp)
+  pushl 12(%ebp)
+  call  *8(%ebp)
+  leal  -16(%ebp), %ecx
+  subl  %esp, %ecx
+  movl  28(%ebp), %edx
+  movl  %ecx, (%edx)
+  movl  %ebp, %esp
+  popl  %ebp
+  ret
+)");
+
+void CallUpdate(UpdateProc update, const char* url, std::int32_t selector, const char* own_build,
+                std::int32_t quiet) {
+  std::int32_t moved = 0;
+  CallMeasuringStack(update, url, selector, own_build, quiet, &moved);
+  std::printf("stack\t%ld\n", static_cast<long>(moved));
+}
+#else
+void CallUpdate(UpdateProc update, const char* url, std::int32_t selector, const char* own_build,
+                std::int32_t quiet) {
+  update(url, selector, own_build, quiet);
+}
+#endif
 
 ULONGLONG ElapsedMs(ULONGLONG since) { return GetTickCount64() - since; }
 
@@ -73,7 +114,7 @@ int main(int argc, char** argv) {
                                     GetProcAddress(library, "iUpdate")))
                               : nullptr;
   if (!update) {
-    std::fprintf(stderr, "cannot bind iUpdate in %s\n", argv[1]);
+    std::fprintf(stderr, "cannot bind iUpdate in %s (error %lu)\n", argv[1], GetLastError());
     return 1;
   }
   const auto selector = static_cast<std::int32_t>(std::strtol(argv[3], nullptr, 0));
@@ -82,7 +123,7 @@ int main(int argc, char** argv) {
   {
     BoxWatcher watcher(argv[6]);
     const ULONGLONG since = GetTickCount64();
-    update(argv[2], selector, argv[4], quiet);
+    CallUpdate(update, argv[2], selector, argv[4], quiet);
     Report("returned", ElapsedMs(since));
   }
   FreeLibrary(library);

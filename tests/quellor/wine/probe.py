@@ -10,10 +10,12 @@ import time
 Box = collections.namedtuple("Box", "caption icon buttons text")
 Run = collections.namedtuple("Run", "boxes returned_ms released_ms opened")
 
-WIN32_DIR = pathlib.Path(os.environ["WALLPAPER_WIN32_DIR"])
+PROGRAM_DIR = pathlib.Path(os.environ["WALLPAPER_PROGRAM_DIR"])
 CROSS_DIR = pathlib.Path(os.environ["WALLPAPER_CROSS_DIR"])
-LIBRARY = WIN32_DIR / "Plug-Ins" / "quellor.dll"
+LIBRARY = PROGRAM_DIR / "Plug-Ins" / "quellor.dll"
 PROBE = CROSS_DIR / "tests" / "quellor" / "probe" / "quellor-probe.exe"
+# The loader of the architecture under test, by its path (see tests/e2e/under-wine).
+WINE = os.environ["WALLPAPER_WINE"]
 
 # How long a browser may take to start after the check asked for one. A page may only be opened
 # after Yes, so other answers wait the short time only, to catch a page opened by mistake.
@@ -27,7 +29,7 @@ def windows_path(path):
 
 def wine(*args, timeout=60, output=subprocess.DEVNULL):
     # Never hand Wine a pipe: a wineserver that it starts would keep the pipe open.
-    return subprocess.run(["wine", *args], stdin=subprocess.DEVNULL, stdout=output,
+    return subprocess.run([WINE, *args], stdin=subprocess.DEVNULL, stdout=output,
                           stderr=subprocess.DEVNULL, timeout=timeout, check=False).returncode
 
 
@@ -42,7 +44,15 @@ def wait_for_browser(opened, seconds):
     time.sleep(0.2)  # a second address would follow at once
 
 
+def check_stack(lines):
+    """The caller removes iUpdate's arguments (cdecl); only the 32-bit probe can tell."""
+    moved = [int(line.split("\t")[1]) for line in lines if line.startswith("stack\t")]
+    if os.environ.get("WINEARCH") == "win32" and moved != [0]:
+        raise AssertionError(f"iUpdate moved the caller's stack pointer by {moved} bytes")
+
+
 def parse(lines):
+    check_stack(lines)
     boxes, returned_ms, released_ms = [], None, None
     for line in lines:
         kind, *fields = line.split("\t")
@@ -64,11 +74,12 @@ def run_check(url, selector=0, own_build="280", quiet=0, answer="ok", on_freed=N
         output = pathlib.Path(work, "probe.out")
         opened = pathlib.Path(work, "opened")
         env = dict(os.environ, QUELLOR_OPENED=str(opened))
-        args = ["wine", str(PROBE), windows_path(LIBRARY), url, str(selector), own_build,
+        args = [WINE, str(PROBE), windows_path(LIBRARY), url, str(selector), own_build,
                 str(quiet), answer, str(grace_seconds)]
-        with output.open("w") as out:
-            probe = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=out,
-                                     stderr=subprocess.DEVNULL, env=env)
+        errors = pathlib.Path(work, "probe.err")
+        with output.open("w") as out, errors.open("w") as err:
+            probe = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                     env=env)
         try:
             deadline = time.monotonic() + timeout
             while probe.poll() is None:
@@ -83,7 +94,8 @@ def run_check(url, selector=0, own_build="280", quiet=0, answer="ok", on_freed=N
                 probe.kill()
                 probe.wait()
         if probe.returncode != 0:
-            raise AssertionError(f"the probe ended with {probe.returncode}")
+            raise AssertionError(f"the probe ended with {probe.returncode}: "
+                                 f"{errors.read_text(errors='replace')}")
         wait_for_browser(opened, BROWSER_START_SECONDS if answer == "yes" else
                          UNASKED_BROWSER_SECONDS)
         return Run(*parse(read_lines(output)), tuple(read_lines(opened)))
