@@ -1,6 +1,6 @@
 // Loads and shows a long wallpaper list through the program's own start-up, saves it again, and
-// compares with what a bare list box and a bare file write need for the same names and bytes.
-// Prints, last, "list-load/bare-listbox=R list-save/bare-write=R".
+// compares with what a bare list box and bare file writes need for the same names and bytes.
+// Prints, last, "list-load/bare-listbox=R list-save/bare-write=R list-save/durable-write=R".
 
 #include <windows.h>
 
@@ -68,6 +68,21 @@ double bareWrite(const std::string& path, const std::string& bytes) {
   return secondsSince(start);
 }
 
+// The fewest steps that keep the old file whole until the new one is on disk: write beside it,
+// flush, move over it. The program's save should cost no more than this.
+double durableWrite(const std::string& path, const std::string& bytes) {
+  auto start = Clock::now();
+  const std::string beside = path + ".new~";
+  HANDLE file = CreateFileA(beside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  FlushFileBuffers(file);
+  CloseHandle(file);
+  MoveFileExA(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  return secondsSince(start);
+}
+
 struct Timings {
   double load, save;
 };
@@ -97,7 +112,7 @@ int main() {
   win32::System system;
   const std::string programPath = system.programPath();
   const std::string folder = core::folderWithDelimiter(programPath);
-  double loadRatio = 0, saveRatio = 0;
+  double loadRatio = 0, saveRatio = 0, durableRatio = 0;
   for (int count : {25000, 50000, 100000}) {
     const std::vector<std::string> entries = makeEntries(folder, count);
     const std::string bytes = core::formatListFile(entries);
@@ -106,12 +121,17 @@ int main() {
     Timings ours = programTimings(app, programPath, listPath);
     double bareLoad = bareListBox(entries);
     double bareSave = bareWrite(folder + "bare.wlt", bytes);
+    double durableSave = durableWrite(folder + "bare.wlt", bytes);
     loadRatio = ours.load / bareLoad;
     saveRatio = ours.save / bareSave;
+    durableRatio = ours.save / durableSave;
     std::printf(
-        "%6d entries: load+show %.3f s (bare list box %.3f s), save %.3f s (bare write %.3f s)\n",
-        count, ours.load, bareLoad, ours.save, bareSave);
+        "%6d entries: load+show %.3f s (bare list box %.3f s), save %.3f s (bare write %.3f s, "
+        "durable write %.3f s)\n",
+        count, ours.load, bareLoad, ours.save, bareSave, durableSave);
   }
-  std::printf("list-load/bare-listbox=%.2f list-save/bare-write=%.2f\n", loadRatio, saveRatio);
+  std::printf(
+      "list-load/bare-listbox=%.2f list-save/bare-write=%.2f list-save/durable-write=%.2f\n",
+      loadRatio, saveRatio, durableRatio);
   return 0;
 }
