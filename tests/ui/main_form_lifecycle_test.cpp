@@ -85,6 +85,21 @@ TEST_F(MainFormTest, AnUnreadableStoredListIsReportedAndStartUpGoesOn) {
   EXPECT_EQ(main().btn_set->text(), core::cp1251("Установить"));
 }
 
+TEST_F(MainFormTest, AnErrorInTheCalendarsSetUpLeavesTheWindowWhosePlaceTheExitSaves) {
+  system.ini["CALENDAR"] = {{"Top", "12"}, {"Left", "34"}};
+  system.failingReads.insert("CALENDAR/Top");
+  start();
+  EXPECT_EQ(app.errors, (std::vector<std::string>{"Cannot read CALENDAR/Top"}));
+  ASSERT_TRUE(factory.forms.count("TCalendarForm"));
+  EXPECT_TRUE(factory.forms.count("TSettingsForm")) << "start-up goes on";
+  EXPECT_TRUE(main().window->visible());
+
+  factory.forms.at("TCalendarForm")->setBounds({56, 78, 185, 167});
+  main().SaveStateOnExit();
+  EXPECT_EQ(system.ini["CALENDAR"],
+            (std::map<std::string, std::string>{{"Top", "78"}, {"Left", "56"}}));
+}
+
 TEST_F(MainFormTest, StartsMinimisedWithoutSplashWhenAsked) {
   system.ini["GENERAL"] = {{"Minimize", "1"}, {"Splash", "0"}};
   start();
