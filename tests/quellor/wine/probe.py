@@ -8,7 +8,8 @@ import tempfile
 import time
 
 Box = collections.namedtuple("Box", "caption icon buttons text")
-Run = collections.namedtuple("Run", "boxes returned_ms released_ms opened")
+# returned_ms: of the first call; later_returned_ms: of the calls after it, in order.
+Run = collections.namedtuple("Run", "boxes returned_ms later_returned_ms released_ms opened")
 
 WIN32_DIR = pathlib.Path(os.environ["WALLPAPER_WIN32_DIR"])
 CROSS_DIR = pathlib.Path(os.environ["WALLPAPER_CROSS_DIR"])
@@ -43,29 +44,29 @@ def wait_for_browser(opened, seconds):
 
 
 def parse(lines):
-    boxes, returned_ms, released_ms = [], None, None
+    boxes, returned, released_ms = [], [], None
     for line in lines:
         kind, *fields = line.split("\t")
         if kind == "box":
             caption, icon, buttons, text = fields
             boxes.append(Box(caption, icon, tuple(buttons.split(",")), text))
         elif kind == "returned":
-            returned_ms = int(fields[0])
+            returned.append(int(fields[0]))
         elif kind == "released":
             released_ms = int(fields[0])
-    return boxes, returned_ms, released_ms
+    return boxes, returned[0] if returned else None, returned[1:], released_ms
 
 
 def run_check(url, selector=0, own_build="280", quiet=0, answer="ok", on_freed=None,
-              grace_seconds=5, timeout=90):
-    """Calls iUpdate once. `on_freed` runs once the probe has freed the library after the call,
-    while it waits for the library and its threads to be gone."""
+              grace_seconds=5, timeout=90, calls=1):
+    """Calls iUpdate `calls` times in a row. `on_freed` runs once the probe has freed the library
+    after the calls, while it waits for the library and its threads to be gone."""
     with tempfile.TemporaryDirectory() as work:
         output = pathlib.Path(work, "probe.out")
         opened = pathlib.Path(work, "opened")
         env = dict(os.environ, QUELLOR_OPENED=str(opened))
         args = ["wine", str(PROBE), windows_path(LIBRARY), url, str(selector), own_build,
-                str(quiet), answer, str(grace_seconds)]
+                str(quiet), answer, str(grace_seconds), str(calls)]
         with output.open("w") as out:
             probe = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=out,
                                      stderr=subprocess.DEVNULL, env=env)
