@@ -15,6 +15,13 @@ Program::Program(gui::Factory& factory, gui::System& system, gui::Application& a
 
 Program::~Program() = default;
 
+// A window is made outside the guard, so it exists even when its creation handler fails: the
+// error is reported, the rest of the handler skipped, and start-up goes on with the next window.
+void Program::runCreationHandler(const gui::Handler& handler) {
+  gui::runGuarded(app_, handler);
+  splash_->step();
+}
+
 void Program::start() {
   core::SettingsFile ini(system_.profile(), core::replaceExtension(system_.programPath(), ".ini"));
   splash_ = std::make_unique<TSplashForm>(factory_);
@@ -23,15 +30,12 @@ void Program::start() {
   app_.processMessages();
   app_.setTitle(std::string(core::kAppTitle));
 
-  // Each window's own set-up runs as it is made; an error in it is reported and start-up
-  // goes on with the next window.
   main_ = std::make_unique<TMainForm>(factory_, system_, app_, random_);
-  gui::runGuarded(app_, [this] { main_->FormCreate(); });
-  splash_->step();
+  runCreationHandler([this] { main_->FormCreate(); });
   about_ = std::make_unique<TAboutForm>(factory_);
   splash_->step();
-  gui::runGuarded(app_, [&] { calendar_ = std::make_unique<TCalendarForm>(factory_, ini); });
-  splash_->step();
+  calendar_ = std::make_unique<TCalendarForm>(factory_);
+  runCreationHandler([&] { calendar_->FormCreate(ini); });
   preview_ = std::make_unique<TPreViewForm>(factory_);
   splash_->step();
   settings_ = std::make_unique<TSettingsForm>(factory_);

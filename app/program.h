@@ -27,6 +27,8 @@ class Program {
   TCalendarForm* calendarForm() { return calendar_.get(); }
 
  private:
+  void runCreationHandler(const gui::Handler& handler);
+
   gui::Factory& factory_;
   gui::System& system_;
   gui::Application& app_;

@@ -5,8 +5,10 @@ constexpr int kWidth = 185;
 constexpr int kHeight = 167;
 }  // namespace
 
-TCalendarForm::TCalendarForm(gui::Factory& factory, const core::SettingsFile& settings)
-    : SimpleForm(factory, {"TCalendarForm", "", kWidth, kHeight, false, true}) {
+TCalendarForm::TCalendarForm(gui::Factory& factory)
+    : SimpleForm(factory, {"TCalendarForm", "", kWidth, kHeight, false, true}) {}
+
+void TCalendarForm::FormCreate(const core::SettingsFile& settings) {
   window->setBounds({settings.readInteger("CALENDAR", "Left", 700),
                      settings.readInteger("CALENDAR", "Top", 100), kWidth, kHeight});
 }

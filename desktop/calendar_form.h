@@ -6,5 +6,8 @@
 
 class TCalendarForm : public SimpleForm {
  public:
-  TCalendarForm(gui::Factory& factory, const core::SettingsFile& settings);
+  explicit TCalendarForm(gui::Factory& factory);
+  // The creation handler: the place from the settings file. The window exists whether or not
+  // this gets to the end.
+  void FormCreate(const core::SettingsFile& settings);
 };

@@ -3,46 +3,40 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <atomic>
 #include <string>
+#include <utility>
 
 #include "response_text.h"
 
 namespace quellor {
 
-// One HTTP download of the version file. Run() works on a worker thread while the caller waits;
-// a caller that stops waiting calls Close() to abort it. Close() and Run() may race: every
-// internet handle is taken out of this object under the lock and closed exactly once, by the
-// thread that took it.
+// One HTTP download of the version file. Run() works on a worker thread, which alone opens,
+// uses and closes the internet handles: a handle closed from another thread could be freed,
+// and its value given to a later call, between the worker's last look and its next WinINet
+// call. So a caller that stops waiting only calls Abandon(); a WinINet call that is already
+// blocked ends when the server lets go (or the system's time-out passes), and Run() then stops.
 class Download {
  public:
-  explicit Download(std::string url);
-  ~Download();
+  explicit Download(std::string url) : url_(std::move(url)) {}
   Download(const Download&) = delete;
   Download& operator=(const Download&) = delete;
 
   // The whole download, blocking. Appends what it reads to the response.
-  void Run();
+  void Run() noexcept;
 
-  // Closes the internet handles, which makes a WinINet call that blocks in Run() return, and
-  // keeps Run() from using or keeping any handle after that.
-  void Close();
+  // Run() makes no further WinINet call once the one under way, if any, is back.
+  void Abandon() { abandoned_.store(true); }
 
   // Meaningful once Run() has returned.
   bool Opened() const { return opened_; }
   const ResponseText& Response() const { return response_; }
 
  private:
-  // Stores a handle that Run() has just been given, unless Close() came first: then the handle
-  // is closed and null returned.
-  HINTERNET Keep(HINTERNET handle, HINTERNET& slot);
-  HINTERNET LiveRequest();
-  void ReadResponse();
+  void ReadResponse(HINTERNET request) noexcept;
 
   const std::string url_;
-  CRITICAL_SECTION lock_;
-  bool closed_ = false;
-  HINTERNET root_ = nullptr;
-  HINTERNET request_ = nullptr;
+  std::atomic<bool> abandoned_{false};
   bool opened_ = false;
   ResponseText response_;
 };

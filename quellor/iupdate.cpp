@@ -15,15 +15,12 @@ namespace {
 // Long enough for a slow server, short enough that a stuck one does not hold up the caller.
 constexpr DWORD kDownloadDeadlineMs = 15000;
 
-}  // namespace
-
-extern "C" std::int32_t __cdecl iUpdate(const char* version_file_url, std::int32_t selector,
-                                        const char* own_build, std::int32_t quiet) {
+void CheckForUpdate(const char* version_file_url, std::int32_t selector, const char* own_build,
+                    std::int32_t quiet) {
   using quellor::UpdateDecision;
-  if (!version_file_url) return 0;
   const std::optional<std::string> version_file =
       quellor::FetchVersionFile(version_file_url, kDownloadDeadlineMs);
-  if (!version_file) return 0;  // network failures are silent
+  if (!version_file) return;  // network failures are silent
 
   const UpdateDecision decision =
       quellor::DecideUpdate(*version_file, selector, own_build ? own_build : "", quiet);
@@ -38,6 +35,19 @@ extern "C" std::int32_t __cdecl iUpdate(const char* version_file_url, std::int32
         quellor::OpenPage(decision.page_address);
       }
       break;
+  }
+}
+
+}  // namespace
+
+extern "C" std::int32_t __cdecl iUpdate(const char* version_file_url, std::int32_t selector,
+                                        const char* own_build, std::int32_t quiet) {
+  if (!version_file_url) return 0;
+  // No C++ exception may cross into a caller that knows none; a failed allocation ends the
+  // check silently, as a network failure does.
+  try {
+    CheckForUpdate(version_file_url, selector, own_build, quiet);
+  } catch (...) {
   }
   return 0;
 }

@@ -241,11 +241,9 @@ void TMainForm::SaveStateOnExit() {
   }
   ini.writeString(kGeneral, "szSaveLoadDir", ListDir);
   ini.writeString(kGeneral, "szSpisok", ListFileName);
-  if (calendar_) {
-    gui::Rect place = calendar_->form().bounds();
-    ini.writeInteger("CALENDAR", "Top", place.top);
-    ini.writeInteger("CALENDAR", "Left", place.left);
-  }
+  gui::Rect calendarPlace = calendar_->form().bounds();
+  ini.writeInteger("CALENDAR", "Top", calendarPlace.top);
+  ini.writeInteger("CALENDAR", "Left", calendarPlace.left);
   // The fixed picture at exit joins here with the options dialog.
   for (int id = 0; id < kHotKeyCount; ++id) window->unregisterHotKey(id);
   // The update library is released here once it is loaded at start.

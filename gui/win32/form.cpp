@@ -114,7 +114,9 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (onHotKey) fire([&] { onHotKey(static_cast<int>(wParam)); });
       return 0;
     case WM_QUERYENDSESSION:
-      // The program never objects; it saves its state after answering.
+      // The system gets its answer (the program never objects) before the save runs, so a
+      // message box from the save does not hold up the log-off.
+      ReplyMessage(TRUE);
       if (onQueryEndSession) fire(onQueryEndSession);
       return TRUE;
     case WM_DROPFILES:

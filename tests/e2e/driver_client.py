@@ -116,6 +116,10 @@ class Driver:
     def post(self, hwnd, message, wparam=0, lparam=0):
         self.run("post", hex(hwnd), message, wparam, lparam)
 
+    def send(self, hwnd, message, wparam=0, lparam=0):
+        """Sends a message and gives the window's answer; fails when none comes within 3 s."""
+        return int(self.run("send", hex(hwnd), message, wparam, lparam)[0])
+
     def close(self, hwnd):
         self.run("close", hex(hwnd))
 

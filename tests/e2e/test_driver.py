@@ -58,6 +58,13 @@ class WindowsTest(SampleTest):
         self.driver.post(self.window, wm_command, ASK_ID, 0)
         self.assertEqual(self.driver.answer("no").text, QUESTION)
 
+    def test_send_gives_the_answer_and_fails_while_a_handler_holds_it_back(self):
+        wm_gettextlength, wm_command = 0x000E, 0x111
+        self.assertEqual(self.driver.send(self.window, wm_gettextlength), len(TITLE))
+        with self.assertRaises(DriverError):  # the handler's question box holds the answer
+            self.driver.send(self.window, wm_command, ASK_ID, 0)
+        self.assertEqual(self.driver.answer("no").text, QUESTION)
+
     def test_children_give_class_id_and_text(self):
         buttons = [(c.id, c.text, c.visible, c.enabled)
                    for c in self.driver.children(self.window) if c.cls == "Button"]

@@ -70,10 +70,13 @@ class ListFiles(WallpaperTest):
         self.driver.no_window(800, title="Save As")
 
     def test_cancelled_open_changes_nothing(self):
+        self.folder.write("one.wlt", self.pictures[0] + b"\r\n")
+        self.open_list("one.wlt")
         self.app.command("pm_open")
         self.driver.cancel_file_dialog()
         self.driver.no_message_box(500)
-        self.assertEqual(self.app.caption(), TITLE)
+        self.assertEqual(self.app.caption(), LIST_CAPTION + "one.wlt")
+        self.assertEqual(self.app.list_items().items, ["one.bmp"])
 
     def test_unreadable_list_is_reported_and_the_list_emptied(self):
         self.folder.write("one.wlt", self.pictures[0] + b"\r\n")

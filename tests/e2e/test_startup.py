@@ -121,6 +121,14 @@ class StartUp(WallpaperTest):
         self.assertEqual(self.app.program.wait_exit(15), 0)
         self.assertEqual(self.folder.read("Default.wlt").count(b"\r\n"), 2)
 
+    def test_shut_down_query_is_answered_before_a_failing_save_shows_its_box(self):
+        self.folder.path("wallpaper.ini").mkdir()  # unwritable even for root
+        self.app.start()
+        self.assertEqual(self.driver.send(self.app.window, 0x0011), 1)  # WM_QUERYENDSESSION
+        ini_path = self.folder.windows_path("wallpaper.ini")
+        self.driver.answer("ok", expect_text=f"Unable to write to {ini_path}")
+        self.assertIsNone(self.app.program.process.poll())
+
     def test_close_box_only_hides_the_program(self):
         self.app.start()
         self.driver.close(self.app.window)

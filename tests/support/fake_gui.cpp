@@ -166,6 +166,9 @@ void System::writeFile(const std::string& path, const std::string& bytes) {
 std::string System::read(const std::string& path, const std::string& section,
                          const std::string& key, const std::string& fallback) {
   if (path != iniPath) return fallback;
+  if (failingReads.count(section + "/" + key)) {
+    throw core::AppError("Cannot read " + section + "/" + key);
+  }
   auto s = ini.find(section);
   if (s == ini.end()) return fallback;
   auto k = s->second.find(key);

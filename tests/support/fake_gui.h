@@ -218,6 +218,8 @@ class System : public gui::System, public core::ProfileStore {
   // section -> key -> value, of the settings file only.
   std::map<std::string, std::map<std::string, std::string>> ini;
   bool iniReadOnly = false;
+  // "SECTION/Key" whose read throws, standing for any error inside a creation handler.
+  std::set<std::string> failingReads;
   std::vector<std::string> iniWrites;  // "SECTION/Key=value" in order
   std::deque<int> answers;             // message box answers; OK when empty
   std::vector<MessageBoxCall> messageBoxes;

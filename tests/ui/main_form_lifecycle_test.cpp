@@ -1,5 +1,7 @@
 // Start-up set-up from the settings file, closing, the hot keys of the window, and the exit save.
 
+#include <set>
+
 #include "core/random_index.h"
 #include "tests/support/main_form_fixture.h"
 
@@ -37,10 +39,10 @@ TEST_F(MainFormTest, LoadsTheStoredListAndSelectsADrawnEntry) {
                            {"TimerInterval", "5000"},
                            {"Path", core::cp1251("Наугад")},
                            {"szSaveLoadDir", "D:\\L"}};
-  system.clock = 99;
+  system.clock = 22;  // its first draw of three is not entry 0
   start();
 
-  core::RandomIndex expected(99);
+  core::RandomIndex expected(22);
   EXPECT_EQ(list().itemIndex(), expected(3));
   EXPECT_EQ(list().items(), (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg"}));
   EXPECT_EQ(caption(), kTitle + " - Wallpaper List: sea.wlt");
@@ -53,6 +55,21 @@ TEST_F(MainFormTest, LoadsTheStoredListAndSelectsADrawnEntry) {
   EXPECT_EQ(main().btn_ED_Timer->text(), kOn);
   EXPECT_EQ(main().btn_path->text(), core::cp1251("Наугад"));
   EXPECT_EQ(dialog("OpnDlg_LoadList").initialDir, "D:\\L");
+}
+
+TEST_F(MainFormTest, TheStartUpDrawComesFromTheGeneratorSeededWithTheClock) {
+  storeList(kList, "C:\\a.jpg\r\nC:\\b.jpg\r\nC:\\c.jpg\r\n");
+  // Clocks whose first draws of three differ and are not entry 0: an unseeded generator, a
+  // fixed seed or a fixed pick cannot give both.
+  std::set<std::int64_t> selected;
+  for (std::uint32_t clock : {11u, 22u}) {
+    system.clock = clock;
+    start();
+    core::RandomIndex seeded(clock);
+    EXPECT_EQ(list().itemIndex(), seeded(3)) << "clock " << clock;
+    selected.insert(list().itemIndex());
+  }
+  EXPECT_EQ(selected, (std::set<std::int64_t>{1, 2}));
 }
 
 TEST_F(MainFormTest, AStoredListFileThatIsGoneGivesTheEmptyStateWithRotationOff) {
@@ -83,6 +100,21 @@ TEST_F(MainFormTest, AnUnreadableStoredListIsReportedAndStartUpGoesOn) {
   EXPECT_TRUE(main().window->visible());
   EXPECT_TRUE(factory.forms.count("TSettingsForm"));
   EXPECT_EQ(main().btn_set->text(), core::cp1251("Установить"));
+}
+
+TEST_F(MainFormTest, AnErrorInTheCalendarsSetUpLeavesTheWindowWhosePlaceTheExitSaves) {
+  system.ini["CALENDAR"] = {{"Top", "12"}, {"Left", "34"}};
+  system.failingReads.insert("CALENDAR/Top");
+  start();
+  EXPECT_EQ(app.errors, (std::vector<std::string>{"Cannot read CALENDAR/Top"}));
+  ASSERT_TRUE(factory.forms.count("TCalendarForm"));
+  EXPECT_TRUE(factory.forms.count("TSettingsForm")) << "start-up goes on";
+  EXPECT_TRUE(main().window->visible());
+
+  factory.forms.at("TCalendarForm")->setBounds({56, 78, 185, 167});
+  main().SaveStateOnExit();
+  EXPECT_EQ(system.ini["CALENDAR"],
+            (std::map<std::string, std::string>{{"Top", "78"}, {"Left", "56"}}));
 }
 
 TEST_F(MainFormTest, StartsMinimisedWithoutSplashWhenAsked) {
@@ -153,6 +185,21 @@ TEST_F(MainFormTest, ExitWithAListWithoutFileWritesDefaultWltThatTheNextStartLoa
   program.reset();
   start();
   EXPECT_EQ(list().items(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+}
+
+TEST_F(MainFormTest, ExitWritesDefaultWltWhenTheCaptionNamesNoListThoughAStoredNameIsKept) {
+  system.ini["GENERAL"]["szSpisok"] = "C:\\gone.wlt";
+  system.files["C:\\a.jpg"] = "x";
+  system.pictures["C:\\a.jpg"] = {1, 1};
+  start();
+  ASSERT_EQ(main().ListFileName, "C:\\gone.wlt");
+  main().WMDropFiles({"C:\\a.jpg"});
+  main().SaveStateOnExit();
+
+  EXPECT_EQ(system.files["C:\\Program\\Default.wlt"], "C:\\a.jpg\r\n");
+  EXPECT_FALSE(system.files.count("C:\\gone.wlt"));
+  EXPECT_EQ(system.ini["GENERAL"]["szSpisok"], "C:\\Program\\Default.wlt");
+  EXPECT_EQ(system.ini["GENERAL"]["szSaveLoadDir"], "C:\\Program\\");
 }
 
 TEST_F(MainFormTest, ExitAfterClearWritesTheListNameEmpty) {

@@ -1,5 +1,6 @@
 // The list menu's commands: Clear, Open, Save and Save As, and the folders the dialogs remember.
 
+#include "core/random_index.h"
 #include "tests/support/main_form_fixture.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST_F(ListCommands, ClearEmptiesTheListAndStopsRotationButLeavesTheFile) {
 }
 
 TEST_F(ListCommands, OpenLoadsTheChosenFileAndNamesIt) {
+  system.clock = 22;
   start();
   system.files[kSea] = kSeaBytes;
   dialog("OpnDlg_LoadList").answers = {kSea};
@@ -50,7 +52,10 @@ TEST_F(ListCommands, OpenLoadsTheChosenFileAndNamesIt) {
   EXPECT_EQ(main().WallpaperPaths,
             (std::vector<std::string>{"C:\\Pictures\\one.jpg", "D:two.bmp"}));
   EXPECT_EQ(list().items(), (std::vector<std::string>{"one.jpg", "two.bmp"}));
-  EXPECT_GE(list().itemIndex(), 0);
+  core::RandomIndex seeded(22);
+  const std::int64_t drawn = seeded(2);
+  ASSERT_NE(drawn, 0) << "a clock whose draw differs from a fixed first entry";
+  EXPECT_EQ(list().itemIndex(), drawn) << "the start-up's generator draws the selection";
   EXPECT_TRUE(listControlsEnabled());
   EXPECT_EQ(main().ListFileName, kSea);
   EXPECT_EQ(caption(), kTitle + " - Wallpaper List: sea.wlt");
@@ -131,6 +136,25 @@ TEST_F(ListCommands, SaveAsThatCannotCreateTheFileReportsItAndKeepsTheNewName) {
   EXPECT_EQ(main().ListFileName, "C:\\ro\\x.wlt");
   EXPECT_EQ(caption(), kTitle + " - Wallpaper List: sea.wlt");
   EXPECT_EQ(system.files.count("C:\\ro\\x.wlt"), 0u);
+}
+
+// The caption names the file before it is written: after a Save As that failed, it names the
+// file that Save then fails on too.
+TEST_F(ListCommands, SaveThatCannotWriteReportsItWithTheCaptionAlreadyNamingTheFile) {
+  storeList(kSea, kSeaBytes);
+  start();
+  system.unwritable.insert("C:\\ro\\x.wlt");
+  dialog("SvDlg_SaveList").answers = {std::string("C:\\ro\\x.wlt")};
+  gui::runGuarded(app, [&] { main().pm_saveasClick(); });
+  ASSERT_EQ(caption(), kTitle + " - Wallpaper List: sea.wlt");
+  app.errors.clear();
+
+  gui::runGuarded(app, [&] { main().pm_saveClick(); });
+
+  EXPECT_EQ(app.errors, (std::vector<std::string>{"Cannot create file C:\\ro\\x.wlt"}));
+  EXPECT_EQ(caption(), kTitle + " - Wallpaper List: x.wlt");
+  EXPECT_EQ(dialog("SvDlg_SaveList").shown, 1) << "Save asks no name";
+  EXPECT_EQ(system.files[kSea], kSeaBytes);
 }
 
 TEST_F(ListCommands, FolderChangesAreRememberedByTheDialogThatSawThem) {

@@ -44,6 +44,7 @@ int list_items(const Arguments& args);
 int click(const Arguments& args);
 int command(const Arguments& args);
 int post(const Arguments& args);
+int send(const Arguments& args);
 int close(const Arguments& args);
 int select(const Arguments& args);
 

@@ -1,8 +1,12 @@
 // Commands that act on windows. They post rather than send, so a modal loop the target
-// enters (a message box, a file dialog) never blocks the driver.
+// enters (a message box, a file dialog) never blocks the driver; `send` is for a message whose
+// answer, and when it comes, is what a test looks at.
 #include <windows.h>
 
+#include <string>
+
 #include "commands.h"
+#include "text.h"
 #include "windows_query.h"
 
 namespace {
@@ -32,6 +36,18 @@ int post(const Arguments& args) {
   args.expect_positional(4);
   return post_to(args.handle(0), static_cast<UINT>(args.number(1)),
                  static_cast<WPARAM>(args.number(2)), static_cast<LPARAM>(args.number(3)));
+}
+
+// The sender waits for the answer, at most a few seconds; prints it.
+int send(const Arguments& args) {
+  args.expect_positional(4);
+  HWND hwnd = args.handle(0);
+  require_window(hwnd);
+  LRESULT answer =
+      send_with_timeout(hwnd, static_cast<UINT>(args.number(1)),
+                        static_cast<WPARAM>(args.number(2)), static_cast<LPARAM>(args.number(3)));
+  print_line(std::to_string(answer));
+  return kDone;
 }
 
 int close(const Arguments& args) {

@@ -35,6 +35,7 @@ Handles are hexadecimal (0x1003e); numbers decimal or 0x hexadecimal. Texts are 
   click H          post BM_CLICK
   command H ID     post WM_COMMAND ID
   post H MSG WPARAM LPARAM
+  send H MSG WPARAM LPARAM   -> the answer; fails when none comes within 3 s
   close H          post WM_CLOSE
   select H INDEX   select a list box item and tell the parent (LBN_SELCHANGE)
   message-box [--owner-pid P] [--timeout-ms N]
@@ -71,6 +72,7 @@ const std::vector<Command> kCommands = {
     {"click", commands::click, {}},
     {"command", commands::command, {}},
     {"post", commands::post, {}},
+    {"send", commands::send, {}},
     {"close", commands::close, {}},
     {"select", commands::select, {}},
     {"message-box", commands::message_box, {"owner-pid=", "timeout-ms="}},

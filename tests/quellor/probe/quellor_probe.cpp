@@ -1,12 +1,12 @@
-// Loads quellor.dll the way the program does and runs one update check, answering its message
-// boxes. Prints one line per box, then "returned<TAB>ms" when iUpdate is back, then frees the
-// library, says "freed" and prints "released<TAB>ms" once the library is unloaded and no thread
-// is left but the main one, or "held" if that takes longer than the grace time. A thread that
-// outlives the library and crashes shows as "crashed" and exit code 3. The 32-bit build also
-// prints "stack<TAB>bytes", how far iUpdate moved the caller's stack pointer: 0 for cdecl,
-// where the caller removes the arguments.
+// Loads quellor.dll the way the program does and runs update checks one after the other (one
+// unless told), answering their message boxes. Prints one line per box and "returned<TAB>ms" each
+// time iUpdate is back, then frees the library, says "freed" and prints "released<TAB>ms" once
+// the library is unloaded and no thread is left but the main one, or "held" if that takes longer
+// than the grace time. A thread that outlives the library and crashes shows as "crashed" and
+// exit code 3. The 32-bit build also prints "stack<TAB>bytes" for each call, how far iUpdate
+// moved the caller's stack pointer: 0 for cdecl, where the caller removes the arguments.
 //
-// quellor-probe DLL URL SELECTOR OWN_BUILD QUIET ANSWER [GRACE_SECONDS]
+// quellor-probe DLL URL SELECTOR OWN_BUILD QUIET ANSWER [GRACE_SECONDS [CALLS]]
 #include <windows.h>
 // tlhelp32.h needs windows.h before it.
 #include <tlhelp32.h>
@@ -103,7 +103,8 @@ void WaitUntilLetGo(const char* module_name, DWORD grace_ms) {
 
 int main(int argc, char** argv) {
   if (argc < 7) {
-    std::fprintf(stderr, "usage: %s DLL URL SELECTOR OWN_BUILD QUIET ANSWER [GRACE_SECONDS]\n",
+    std::fprintf(stderr,
+                 "usage: %s DLL URL SELECTOR OWN_BUILD QUIET ANSWER [GRACE_SECONDS [CALLS]]\n",
                  argv[0]);
     return 2;
   }
@@ -120,11 +121,14 @@ int main(int argc, char** argv) {
   const auto selector = static_cast<std::int32_t>(std::strtol(argv[3], nullptr, 0));
   const auto quiet = static_cast<std::int32_t>(std::strtol(argv[5], nullptr, 0));
   const DWORD grace_ms = argc > 7 ? static_cast<DWORD>(std::atoi(argv[7])) * 1000 : 5000;
+  const int calls = argc > 8 ? std::atoi(argv[8]) : 1;
   {
     BoxWatcher watcher(argv[6]);
-    const ULONGLONG since = GetTickCount64();
-    CallUpdate(update, argv[2], selector, argv[4], quiet);
-    Report("returned", ElapsedMs(since));
+    for (int call = 0; call < calls; ++call) {
+      const ULONGLONG since = GetTickCount64();
+      CallUpdate(update, argv[2], selector, argv[4], quiet);
+      Report("returned", ElapsedMs(since));
+    }
   }
   FreeLibrary(library);
   std::printf("freed\n");

@@ -56,12 +56,14 @@ class VersionFileServer:
 
 
 class SilentServer:
-    """Accepts connections and never answers, until release() drops them all."""
+    """Accepts connections and never answers, until release() drops them all. Counts them in
+    `accepted`."""
 
     def __init__(self):
         self._listener = socket.create_server(("127.0.0.1", 0))
         self.port = self._listener.getsockname()[1]
         self._connections = []
+        self.accepted = 0
         self._released = threading.Event()
         self._thread = threading.Thread(target=self._accept, daemon=True)
 
@@ -74,6 +76,7 @@ class SilentServer:
             try:
                 connection, _ = self._listener.accept()
                 self._connections.append(connection)
+                self.accepted += 1
             except socket.timeout:
                 pass
 

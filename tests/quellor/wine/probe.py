@@ -8,7 +8,8 @@ import tempfile
 import time
 
 Box = collections.namedtuple("Box", "caption icon buttons text")
-Run = collections.namedtuple("Run", "boxes returned_ms released_ms opened")
+# returned_ms: of the first call; later_returned_ms: of the calls after it, in order.
+Run = collections.namedtuple("Run", "boxes returned_ms later_returned_ms released_ms opened")
 
 PROGRAM_DIR = pathlib.Path(os.environ["WALLPAPER_PROGRAM_DIR"])
 CROSS_DIR = pathlib.Path(os.environ["WALLPAPER_CROSS_DIR"])
@@ -47,35 +48,35 @@ def wait_for_browser(opened, seconds):
 def check_stack(lines):
     """The caller removes iUpdate's arguments (cdecl); only the 32-bit probe can tell."""
     moved = [int(line.split("\t")[1]) for line in lines if line.startswith("stack\t")]
-    if os.environ.get("WINEARCH") == "win32" and moved != [0]:
+    if os.environ.get("WINEARCH") == "win32" and (not moved or any(moved)):
         raise AssertionError(f"iUpdate moved the caller's stack pointer by {moved} bytes")
 
 
 def parse(lines):
     check_stack(lines)
-    boxes, returned_ms, released_ms = [], None, None
+    boxes, returned, released_ms = [], [], None
     for line in lines:
         kind, *fields = line.split("\t")
         if kind == "box":
             caption, icon, buttons, text = fields
             boxes.append(Box(caption, icon, tuple(buttons.split(",")), text))
         elif kind == "returned":
-            returned_ms = int(fields[0])
+            returned.append(int(fields[0]))
         elif kind == "released":
             released_ms = int(fields[0])
-    return boxes, returned_ms, released_ms
+    return boxes, returned[0] if returned else None, returned[1:], released_ms
 
 
 def run_check(url, selector=0, own_build="280", quiet=0, answer="ok", on_freed=None,
-              grace_seconds=5, timeout=90):
-    """Calls iUpdate once. `on_freed` runs once the probe has freed the library after the call,
-    while it waits for the library and its threads to be gone."""
+              grace_seconds=5, timeout=90, calls=1):
+    """Calls iUpdate `calls` times in a row. `on_freed` runs once the probe has freed the library
+    after the calls, while it waits for the library and its threads to be gone."""
     with tempfile.TemporaryDirectory() as work:
         output = pathlib.Path(work, "probe.out")
         opened = pathlib.Path(work, "opened")
         env = dict(os.environ, QUELLOR_OPENED=str(opened))
         args = [WINE, str(PROBE), windows_path(LIBRARY), url, str(selector), own_build,
-                str(quiet), answer, str(grace_seconds)]
+                str(quiet), answer, str(grace_seconds), str(calls)]
         errors = pathlib.Path(work, "probe.err")
         with output.open("w") as out, errors.open("w") as err:
             probe = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=out, stderr=err,

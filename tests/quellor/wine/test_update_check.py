@@ -130,6 +130,19 @@ class BadNetwork(unittest.TestCase):
         self.assertIsNotNone(run.released_ms, "the abandoned download outlived the server")
         self.assertGreaterEqual(run.released_ms, hold_ms, "unloaded under a blocked worker")
 
+    def test_a_check_while_a_given_up_worker_is_blocked_returns_at_once_and_silently(self):
+        with SilentServer() as server:
+            run = run_check(server.url(), quiet=0, calls=3, on_freed=server.release,
+                            grace_seconds=60)
+            accepted = server.accepted
+        print(f"second check while the first worker is blocked: {run.later_returned_ms} ms")
+        self.assertEqual(run.boxes, [])
+        self.assertGreaterEqual(run.returned_ms, 14000)
+        self.assertEqual(len(run.later_returned_ms), 2)
+        self.assertTrue(all(ms < 1000 for ms in run.later_returned_ms), run.later_returned_ms)
+        self.assertEqual(accepted, 1, "one blocked worker at most")
+        self.assertIsNotNone(run.released_ms, "the worker ended once the server let go")
+
 if __name__ == "__main__":
     with recording_browser():
         result = unittest.main(argv=sys.argv, exit=False, verbosity=2).result
