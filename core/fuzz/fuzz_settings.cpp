@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::uint16_t shortcut = core::textToShortCut(text, names);
   std::string written = core::shortCutToText(shortcut, names);
   // A shortcut read back from its own text is the same, keypad digits aside.
-  if (!written.empty() && core::shortCutToText(core::textToShortCut(written, names), names) !=
-                              written) {
+  if (!written.empty() &&
+      core::shortCutToText(core::textToShortCut(written, names), names) != written) {
     std::abort();
   }
   return 0;
