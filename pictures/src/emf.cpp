@@ -12,13 +12,30 @@ constexpr uint32_t kEofType = 14;
 constexpr uint32_t kSignature = 0x464D4520;  // " EMF"
 constexpr size_t kMinHeaderSize = 88;
 
-// rclFrame is in 0.01 mm; the reference device gives pixels per millimetre.
+// Frame sides go to GDI as ints and LONGs.
+constexpr uint64_t kMaxFrameSide = 0x7FFFFFFF;
+
+uint32_t checkedSide(uint64_t side, const char* unit) {
+  if (side > kMaxFrameSide) {
+    throw PictureError(PictureError::Kind::TooLarge,
+                       "a metafile frame of " + std::to_string(side) + " " + unit + " a side");
+  }
+  return static_cast<uint32_t>(side);
+}
+
+uint64_t frameHundredthsMm(int32_t low, int32_t high) {
+  return static_cast<uint64_t>(std::llabs(int64_t{high} - low));
+}
+
+// rclFrame is in 0.01 mm; the reference device gives pixels per millimetre. Under 2^32
+// hundredths times under 2^31 pixels: the product fits 64 bits.
 uint32_t frameToPixels(int32_t low, int32_t high, int32_t devicePixels, int32_t deviceMm) {
-  const uint64_t hundredths = static_cast<uint64_t>(std::llabs(int64_t{high} - low));
-  if (devicePixels <= 0 || deviceMm <= 0)
-    return static_cast<uint32_t>((hundredths * 96 + 1270) / 2540);
+  const uint64_t hundredths = frameHundredthsMm(low, high);
+  if (devicePixels <= 0 || deviceMm <= 0) {
+    return checkedSide((hundredths * 96 + 1270) / 2540, "pixels");
+  }
   const uint64_t mm100 = uint64_t(deviceMm) * 100;
-  return static_cast<uint32_t>((hundredths * uint64_t(devicePixels) + mm100 / 2) / mm100);
+  return checkedSide((hundredths * uint64_t(devicePixels) + mm100 / 2) / mm100, "pixels");
 }
 
 }  // namespace
@@ -50,6 +67,8 @@ Metafile parseEmf(std::vector<uint8_t> bytes) {
   metafile.format = Format::Emf;
   metafile.frame = {frameToPixels(left, right, deviceWidth, mmWidth),
                     frameToPixels(top, bottom, deviceHeight, mmHeight)};
+  metafile.frameHundredthsMm = {checkedSide(frameHundredthsMm(left, right), "hundredths of a mm"),
+                                checkedSide(frameHundredthsMm(top, bottom), "hundredths of a mm")};
   metafile.bytes = std::move(bytes);
   return metafile;
 }

@@ -12,10 +12,19 @@ constexpr size_t kPlaceableSize = 22;
 constexpr uint16_t kEofFunction = 0x0000;
 constexpr uint16_t kSetWindowExt = 0x020C;
 constexpr uint32_t kScreenDpi = 96;
+constexpr uint32_t kHundredthsMmPerInch = 2540;
 
-uint32_t toPixels(int32_t units, uint32_t unitsPerInch) {
-  return static_cast<uint32_t>((uint64_t(std::abs(units)) * kScreenDpi + unitsPerInch / 2) /
-                               unitsPerInch);
+// A 16-bit extent at any units per inch stays far below 2^31 in pixels and in 0.01 mm.
+uint32_t convert(uint32_t units, uint32_t unitsPerInch, uint32_t perInch) {
+  return static_cast<uint32_t>((uint64_t{units} * perInch + unitsPerInch / 2) / unitsPerInch);
+}
+
+// The frame in pixels and in 0.01 mm of an extent in units of unitsPerInch.
+void setFrame(Metafile& metafile, Size extent, uint32_t unitsPerInch) {
+  metafile.frame = {convert(extent.width, unitsPerInch, kScreenDpi),
+                    convert(extent.height, unitsPerInch, kScreenDpi)};
+  metafile.frameHundredthsMm = {convert(extent.width, unitsPerInch, kHundredthsMmPerInch),
+                                convert(extent.height, unitsPerInch, kHundredthsMmPerInch)};
 }
 
 // Returns the window extent of the first SetWindowExt record, which is what sizes a plain
@@ -58,11 +67,14 @@ Metafile parseWmf(std::vector<uint8_t> bytes) {
     if (unitsPerInch == 0) throwDamaged("placeable metafile without units per inch");
     in.seek(kPlaceableSize);
     walkRecords(in);
-    metafile.frame = {toPixels(right - left, unitsPerInch), toPixels(bottom - top, unitsPerInch)};
+    setFrame(metafile,
+             {static_cast<uint32_t>(std::abs(right - left)),
+              static_cast<uint32_t>(std::abs(bottom - top))},
+             unitsPerInch);
     metafile.gdiOffset = kPlaceableSize;
   } else {
     in.seek(0);
-    metafile.frame = walkRecords(in);
+    setFrame(metafile, walkRecords(in), kScreenDpi);
   }
   metafile.bytes = std::move(bytes);
   return metafile;

@@ -31,6 +31,7 @@ std::vector<Case> cases() {
 PictureError::Kind kindNamed(const std::string& name) {
   if (name == "damaged") return PictureError::Kind::Damaged;
   if (name == "unsupported") return PictureError::Kind::Unsupported;
+  if (name == "too_large") return PictureError::Kind::TooLarge;
   throw std::invalid_argument("unknown error kind " + name);
 }
 
@@ -79,6 +80,9 @@ TEST_P(PicturesFixture, GivesWhatItShould) {
   if (third == "metafile") {
     const Metafile metafile = loadMetafile(path);
     EXPECT_EQ(metafile.frame, size);
+    Size hundredthsMm;
+    line >> hundredthsMm.width >> hundredthsMm.height;
+    EXPECT_EQ(metafile.frameHundredthsMm, hundredthsMm);
     EXPECT_EQ(metafile.bytes, test::readFile(path));
     return;
   }

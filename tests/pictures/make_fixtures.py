@@ -2,7 +2,8 @@
 """Writes the small pictures the reader tests load, and expected.txt, what each must give:
 
     <file> <width> <height> <tolerance> x,y=RRGGBBAA ...   decodes to these pixels
-    <file> <width> <height> metafile                        a sound metafile of this frame
+    <file> <width> <height> metafile <width> <height>      a sound metafile of this frame, in
+                                                            pixels and in 0.01 mm
     <file> error <kind>                                     refused with this kind of error
 
 Run it from anywhere; it needs python3, cjpeg and convert. Usage: make_fixtures.py [OUT_DIR]"""
@@ -464,8 +465,8 @@ def wmf_file(records, placeable=None):
     return data
 
 
-def expect_metafile(name, w, h):
-    expected.append("%s %d %d metafile" % (name, w, h))
+def expect_metafile(name, w, h, w_mm100, h_mm100):
+    expected.append("%s %d %d metafile %d %d" % (name, w, h, w_mm100, h_mm100))
 
 
 def emf_file(frame, records=(), device=(1024, 768), mm=(270, 203)):
@@ -478,11 +479,14 @@ def emf_file(frame, records=(), device=(1024, 768), mm=(270, 203)):
 def make_metafiles():
     line = wmf_record(0x0213, struct.pack("<hh", 40, 80))
     save("wmf/placeable.wmf", wmf_file([wmf_record(0x020C, struct.pack("<hh", 720, 1440)), line], (0, 0, 1440, 720, 1440)))
-    expect_metafile("wmf/placeable.wmf", 96, 48)
+    expect_metafile("wmf/placeable.wmf", 96, 48, 2540, 1270)
+    # 60,000 inches: in 0.01 mm still a LONG, though not when reckoned from pixels in 32 bits.
+    save("wmf/frame_of_60000_inches.wmf", wmf_file([line], (-30000, 0, 30000, 1, 1)))
+    expect_metafile("wmf/frame_of_60000_inches.wmf", 5760000, 96, 152400000, 2540)
     save("wmf/plain.wmf", wmf_file([line, wmf_record(0x020C, struct.pack("<hh", 100, 200)), line]))
-    expect_metafile("wmf/plain.wmf", 200, 100)
+    expect_metafile("wmf/plain.wmf", 200, 100, 5292, 2646)
     save("wmf/plain_without_extent.wmf", wmf_file([line]))
-    expect_metafile("wmf/plain_without_extent.wmf", 0, 0)
+    expect_metafile("wmf/plain_without_extent.wmf", 0, 0, 0, 0)
     save("wmf/record_of_size_zero.wmf", wmf_file([line, struct.pack("<IH", 0, 0x0213)]))
     expect_error("wmf/record_of_size_zero.wmf", "damaged")
     save("wmf/record_past_end.wmf", wmf_file([line, struct.pack("<IH", 400, 0x0213)]))
@@ -490,9 +494,12 @@ def make_metafiles():
 
     set_extent = struct.pack("<IIii", 9, 16, 100, 50)  # EMR_SETWINDOWEXTEX
     save("emf/picture.emf", emf_file((0, 0, 2645, 1322), [set_extent]))
-    expect_metafile("emf/picture.emf", 100, 50)
+    expect_metafile("emf/picture.emf", 100, 50, 2645, 1322)
+    # 65,536 pixels a millimetre: 2^32 + 655 pixels wide, which 32 bits would take for 655.
+    save("emf/frame_past_32_bits.emf", emf_file((0, 0, 6553601, 1322), device=(65536, 768), mm=(1, 203)))
+    expect_error("emf/frame_past_32_bits.emf", "too_large")
     save("emf/empty.emf", emf_file((0, 0, 0, 0)))
-    expect_metafile("emf/empty.emf", 0, 0)
+    expect_metafile("emf/empty.emf", 0, 0, 0, 0)
     save("emf/record_of_size_zero.emf", emf_file((0, 0, 2645, 1322), [set_extent, struct.pack("<II", 9, 0)]))
     expect_error("emf/record_of_size_zero.emf", "damaged")
     save("emf/record_past_end.emf", emf_file((0, 0, 2645, 1322), [struct.pack("<IIii", 9, 4000, 1, 1)]))

@@ -25,7 +25,10 @@ Picture decodePicture(Format format, const uint8_t* data, size_t size, const Fit
 // (WMF; the placeable header is skipped) or SetEnhMetaFileBits (EMF) take.
 struct Metafile {
   Format format = Format::Emf;
-  Size frame;  // pixels at 96 dpi for WMF, on the recording device for EMF
+  // Pixels at 96 dpi for WMF, on the recording device for EMF; each side fits an int.
+  Size frame;
+  // The frame in 0.01 mm, the unit of METAFILEPICT's extent; each side fits a LONG.
+  Size frameHundredthsMm;
   std::vector<uint8_t> bytes;
   size_t gdiOffset = 0;
 };
