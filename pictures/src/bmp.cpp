@@ -268,10 +268,12 @@ Size probeBmp(ByteView data) { return readHeader(data).size; }
 
 void decodeBmp(ByteView data, PictureBuilder& out) {
   const BmpHeader h = readHeader(data);
-  out.start(h.size);
+  const bool rle = h.compression == kRle4 || h.compression == kRle8;
+  // Runs may jump down the picture, so they are expanded into indices before rows go out.
+  out.start(h.size, rle ? uint64_t{h.size.width} * h.size.height : 0);
   if (h.pixelOffset > data.size) throwDamaged("BMP pixel data ends too early");
   const ByteView pixels{data.data + h.pixelOffset, data.size - h.pixelOffset};
-  if (h.compression == kRle4 || h.compression == kRle8) {
+  if (rle) {
     decodeRle(pixels, h, out);
   } else {
     decodeRows(pixels, h, out);

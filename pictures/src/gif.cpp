@@ -124,7 +124,8 @@ Size probeGif(ByteView data) {
 void decodeGif(ByteView data, PictureBuilder& out) {
   ByteReader in(data, "GIF");
   const GifImage image = readImageHeader(in);
-  out.start(image.screen);
+  // The image's codes are gathered and decoded into indices before rows go out.
+  out.start(image.screen, uint64_t{image.size.width} * image.size.height + in.remaining());
   std::vector<uint8_t> codes;
   readSubBlocks(
       in, [&](ByteView block) { codes.insert(codes.end(), block.data, block.data + block.size); });

@@ -209,6 +209,13 @@ class ImageData {
   std::vector<uint8_t> full_;  // the assembled Adam7 image
 };
 
+// Two rows of samples and one of BGRA; an interlaced picture is assembled at full size.
+uint64_t imageDataBytes(const PngHeader& h) {
+  const uint64_t bits = pngChannels(h.colorType) * uint64_t{h.depth};
+  const uint64_t rows = 2 * ((h.size.width * bits + 7) / 8 + 1) + uint64_t{h.size.width} * 4;
+  return rows + (h.interlaced ? uint64_t{h.size.width} * h.size.height * 4 : 0);
+}
+
 }  // namespace
 
 Size probePng(ByteView data) {
@@ -233,7 +240,7 @@ void decodePng(ByteView data, PictureBuilder& out) {
     if (isType(chunk, "IDAT")) {
       if (!image) {
         if (header.colorType == kIndexed && palette.size == 0) throwDamaged("PNG palette missing");
-        out.start(header.size);
+        out.start(header.size, imageDataBytes(header));
         pixels = std::make_unique<PngPixels>(header.colorType, header.depth, palette, transparency);
         image = std::make_unique<ImageData>(header, *pixels, out);
       }
