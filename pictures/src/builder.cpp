@@ -70,10 +70,10 @@ uint8_t* PictureBuilder::rowTarget(uint8_t* scratch) {
   return picture_.bgra.data() + size_t{rowsAdded_} * rows_.width * 4;
 }
 
-void PictureBuilder::addRow(const uint8_t* bgra) {
+void PictureBuilder::addRow(const uint8_t* bgra, uint32_t first, uint32_t end) {
   if (rowsAdded_ >= rows_.height) return;
   if (shrinker_) {
-    shrinker_->addRow(bgra);
+    shrinker_->addRow(bgra, first, end);
   } else {
     uint8_t* target = picture_.bgra.data() + size_t{rowsAdded_} * rows_.width * 4;
     if (bgra != target) std::memcpy(target, bgra, size_t{rows_.width} * 4);

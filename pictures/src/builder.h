@@ -32,7 +32,10 @@ class PictureBuilder {
   // scratch (rows.width * 4 bytes), saving a copy of every row at full size.
   uint8_t* rowTarget(uint8_t* scratch);
   // Rows arrive top-down, rows.width * 4 bytes of BGRA each; all rows.height of them.
-  void addRow(const uint8_t* bgra);
+  void addRow(const uint8_t* bgra) { addRow(bgra, 0, rows_.width); }
+  // A row that is transparent black outside columns [first, end): a shrunk picture spends
+  // no time there.
+  void addRow(const uint8_t* bgra, uint32_t first, uint32_t end);
   Picture finish();
 
  private:

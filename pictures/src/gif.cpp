@@ -137,19 +137,23 @@ void decodeGif(ByteView data, PictureBuilder& out) {
   const std::array<uint8_t, 256 * 4> table = colorTable(image);
   const std::vector<uint32_t> order = streamOrder(image.size.height, image.interlaced);
   const uint32_t width = image.size.width;
+  // The screen around the image stays transparent: zero in the row and in the picture, which
+  // are only ever written inside the image's columns.
   std::vector<uint8_t> row(size_t{image.screen.width} * 4);
   for (uint32_t y = 0; y < image.screen.height; ++y) {
     uint8_t* target = out.rowTarget(row.data());
-    std::memset(target, 0, row.size());
-    if (y >= image.top && y - image.top < image.size.height) {
-      const size_t start = size_t{order[y - image.top]} * width;
-      // Pixels the data never reached stay transparent.
-      const size_t count = decoded > start ? std::min<size_t>(width, decoded - start) : 0;
-      const uint8_t* src = indices.data() + start;
-      uint8_t* dst = target + size_t{image.left} * 4;
-      for (size_t x = 0; x < count; ++x) std::memcpy(dst + x * 4, &table[src[x] * size_t{4}], 4);
+    if (y < image.top || y - image.top >= image.size.height) {
+      out.addRow(target, 0, 0);
+      continue;
     }
-    out.addRow(target);
+    uint8_t* dst = target + size_t{image.left} * 4;
+    std::memset(dst, 0, size_t{width} * 4);
+    const size_t start = size_t{order[y - image.top]} * width;
+    // Pixels the data never reached stay transparent.
+    const size_t count = decoded > start ? std::min<size_t>(width, decoded - start) : 0;
+    const uint8_t* src = indices.data() + start;
+    for (size_t x = 0; x < count; ++x) std::memcpy(dst + x * 4, &table[src[x] * size_t{4}], 4);
+    out.addRow(target, image.left, image.left + width);
   }
 }
 

@@ -4,9 +4,11 @@
 #include <zlib.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "pictures/decode.h"
 #include "pictures/files.h"
 #include "test_files.h"
 
@@ -132,6 +134,23 @@ TEST(PicturesLargePreview, BaselineJpegOf128MegapixelsStreamsIntoTheBox) {
   const std::string path = test::writeScratch("panorama.jpg", baselineJpeg({16000, 8000}, colours));
   EXPECT_EQ(probePictureSize(path), (Size{16000, 8000}));
   expectQuadrants(loadPicture(path, {kBox, true}), colours);
+}
+
+// A GIF's logical screen may be far larger than its image; around the image it is transparent,
+// and that costs its preview no time.
+TEST(PicturesLargePreview, GifScreenAroundATinyImageIsPreviewedAtOnce) {
+  const std::vector<uint8_t> gif{
+      'G',  'I',  'F',  '8',  '9',  'a', 0xFF, 0xFF, 0xFF, 0xFF,
+      0x80, 0,    0,                                           // 65535 x 65535 screen
+      0xFF, 0,    0,    0,    0xFF, 0,                         // red, green
+      0x2C, 0x30, 0x75, 0x30, 0x75, 1,   0,    1,    0,    0,  // 1 x 1 at 30000, 30000
+      2,    2,    0x84, 0x01, 0,                               // clear, red, end
+      0x3B};
+  const auto start = std::chrono::steady_clock::now();
+  const Picture preview = decodePicture(Format::Gif, gif.data(), gif.size(), {kBox, true});
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(preview.size, (Size{326, 326}));
+  EXPECT_LT(took.count(), 3.0) << "4 gigapixels of screen were stepped through";
 }
 
 }  // namespace
