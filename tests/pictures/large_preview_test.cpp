@@ -1,15 +1,13 @@
 // Previews of pictures far too large to decode whole: their rows stream into the box.
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <zlib.h>
 
 #include <array>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 #include "pictures/decode.h"
 #include "pictures/files.h"
+#include "test_encoders.h"
 #include "test_files.h"
 
 namespace pictures {
@@ -31,15 +29,6 @@ std::vector<uint8_t> quadrantRow(Size size, const Quadrants& colours, uint32_t y
   return row;
 }
 
-void putChunk(std::vector<uint8_t>& png, const char* type, std::vector<uint8_t> data) {
-  const auto length = static_cast<uint32_t>(data.size());
-  for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(length >> shift));
-  data.insert(data.begin(), type, type + 4);
-  const auto crc = static_cast<uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size())));
-  png.insert(png.end(), data.begin(), data.end());
-  for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(crc >> shift));
-}
-
 // A grey PNG whose rows repeat the one above (filter "up", all zeros) but at the top of each
 // half, so that 200 megapixels deflate to a few hundred kilobytes.
 std::vector<uint8_t> greyPng(Size size, const Quadrants& colours) {
@@ -50,7 +39,7 @@ std::vector<uint8_t> greyPng(Size size, const Quadrants& colours) {
       header.push_back(static_cast<uint8_t>(side >> shift));
   }
   header.insert(header.end(), {8, 0, 0, 0, 0});
-  putChunk(png, "IHDR", header);
+  test::putPngChunk(png, "IHDR", header);
 
   z_stream z{};
   deflateInit(&z, Z_BEST_SPEED);
@@ -77,37 +66,16 @@ std::vector<uint8_t> greyPng(Size size, const Quadrants& colours) {
   }
   deflateEnd(&z);
   compressed.resize(used);
-  putChunk(png, "IDAT", compressed);
-  putChunk(png, "IEND", {});
+  test::putPngChunk(png, "IDAT", compressed);
+  test::putPngChunk(png, "IEND", {});
   return png;
 }
 
 std::vector<uint8_t> baselineJpeg(Size size, const Quadrants& colours) {
-  jpeg_compress_struct cinfo{};
-  jpeg_error_mgr err{};
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long length = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &length);
-  cinfo.image_width = size.width;
-  cinfo.image_height = size.height;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 75, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<uint8_t> top = quadrantRow(size, colours, 0, 3);
-  std::vector<uint8_t> bottom = quadrantRow(size, colours, size.height - 1, 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = cinfo.next_scanline < size.height / 2 ? top.data() : bottom.data();
-    jpeg_write_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  std::vector<uint8_t> jpeg(buffer, buffer + length);
-  std::free(buffer);
-  return jpeg;
+  const std::vector<uint8_t> top = quadrantRow(size, colours, 0, 3);
+  const std::vector<uint8_t> bottom = quadrantRow(size, colours, size.height - 1, 3);
+  return test::writeJpeg(
+      {size}, [&](uint32_t y) { return y < size.height / 2 ? top.data() : bottom.data(); });
 }
 
 // The preview is the box's width and keeps the aspect; each quadrant shows its colour.
