@@ -7,7 +7,6 @@ namespace {
 
 constexpr uint32_t kStockObject = 0x80000000;
 constexpr uint32_t kLastKnownType = 122;
-constexpr uint32_t kDibPatternBrushStyle = 6;
 
 // The smallest size of each record type, its fixed fields included; 0 for types not in use.
 constexpr std::array<uint16_t, kLastKnownType + 1> kMinSize = {
@@ -117,15 +116,29 @@ void checkRegion(const MetafileRecord& r, size_t sizeAt, size_t dataAt) {
   region.span(32, region.u32(8), 16, "region rectangles");
 }
 
-// A bitmap given by offset and size of its BITMAPINFO and of its bits; none when both
-// offsets are 0 (a blit that only paints with the brush).
-void checkBitmap(const MetafileRecord& r, size_t fieldsAt, uint32_t usage, uint32_t lines = 0) {
+enum class Bitmap { Required, Optional };
+
+// A bitmap given by offset and size of its BITMAPINFO and of its bits. An optional one is
+// absent when the header's offset is 0: a blit that only paints with the brush.
+void checkBitmap(const MetafileRecord& r, size_t fieldsAt, uint32_t usage, Bitmap bitmap,
+                 uint32_t lines = 0) {
   const uint32_t infoAt = r.u32(fieldsAt), infoSize = r.u32(fieldsAt + 4);
   const uint32_t bitsAt = r.u32(fieldsAt + 8), bitsSize = r.u32(fieldsAt + 12);
-  if (infoAt == 0 && bitsAt == 0) return;
+  if (infoAt == 0 && bitmap == Bitmap::Optional) return;
   const ByteView info = r.part(infoAt, infoSize, "a bitmap header");
   const ByteView bits = r.part(bitsAt, bitsSize, "bitmap bits");
   checkDib(r, info, &bits, usage, lines);
+}
+
+// A pen brushed with a pattern carries its bitmap, a DIB pattern with its colour usage where
+// other pens keep their colour.
+void checkPen(const MetafileRecord& r) {
+  constexpr uint32_t kPatternStyle = 3, kDibPatternStyle = 5, kDibPatternPtStyle = 6;
+  const uint32_t style = r.u32(36);
+  const bool dib = style == kDibPatternStyle || style == kDibPatternPtStyle;
+  checkBitmap(r, 12, dib ? r.u32(40) : 0,
+              dib || style == kPatternStyle ? Bitmap::Required : Bitmap::Optional);
+  r.span(52, r.u32(48), 4, "pen style entries");
 }
 
 // EMRTEXT at 'at': reference point, count, string offset, options, clip box, offset of the
@@ -205,13 +218,10 @@ void checkContents(const MetafileRecord& r, uint32_t handles) {
     case kCreateMonoBrush:
     case kCreateDibPatternBrushPt:
       checkIndex(r, 8, handles, false);
-      return checkBitmap(r, 16, r.u32(12));
+      return checkBitmap(r, 16, r.u32(12), Bitmap::Required);
     case kExtCreatePen:
       checkIndex(r, 8, handles, false);
-      // A DIB pattern pen keeps its colour usage where others keep their colour.
-      checkBitmap(r, 12, r.u32(36) == kDibPatternBrushStyle ? r.u32(40) : 0);
-      r.span(52, r.u32(48), 4, "pen style entries");
-      return;
+      return checkPen(r);
     case kFillRgn:
     case kFrameRgn:
       checkIndex(r, 28, handles, true);
@@ -225,17 +235,17 @@ void checkContents(const MetafileRecord& r, uint32_t handles) {
     case kStretchBlt:
     case kAlphaBlend:
     case kTransparentBlt:
-      return checkBitmap(r, 84, r.u32(80));
+      return checkBitmap(r, 84, r.u32(80), Bitmap::Optional);
     case kMaskBlt:
-      checkBitmap(r, 84, r.u32(80));
-      return checkBitmap(r, 112, r.u32(108));
+      checkBitmap(r, 84, r.u32(80), Bitmap::Optional);
+      return checkBitmap(r, 112, r.u32(108), Bitmap::Optional);
     case kPlgBlt:
-      checkBitmap(r, 96, r.u32(92));
-      return checkBitmap(r, 124, r.u32(120));
+      checkBitmap(r, 96, r.u32(92), Bitmap::Optional);
+      return checkBitmap(r, 124, r.u32(120), Bitmap::Optional);
     case kSetDiBitsToDevice:
-      return checkBitmap(r, 48, r.u32(64), r.u32(72));
+      return checkBitmap(r, 48, r.u32(64), Bitmap::Required, r.u32(72));
     case kStretchDiBits:
-      return checkBitmap(r, 48, r.u32(64));
+      return checkBitmap(r, 48, r.u32(64), Bitmap::Required);
     case kExtTextOutA:
     case kExtTextOutW:
       return checkText(r, 36, type == kExtTextOutW ? 2 : 1);

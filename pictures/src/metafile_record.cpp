@@ -23,7 +23,7 @@ uint32_t MetafileRecord::u32(size_t at) const {
 
 uint64_t MetafileRecord::span(uint64_t at, uint64_t count, uint64_t itemSize,
                               const char* what) const {
-  // count is at most 2^32 and itemSize small: the product fits 64 bits.
+  // Counts come from fields of at most 32 bits and item sizes are small: no overflow.
   const uint64_t bytes = count * itemSize;
   if (at > bytes_.size || bytes > bytes_.size - at) refuse(std::string(what) + " past its end");
   return at + bytes;
@@ -99,7 +99,9 @@ uint64_t rowBytesNeeded(const MetafileRecord& record, const DibHeader& h, uint64
       break;
     case kRle8:
     case kRle4:
-      return h.imageSize;  // runs are bounded by the data GDI is given
+      // GDI takes the runs' length from the header.
+      if (h.imageSize == 0) record.refuse("RLE bitmap runs of no length");
+      return h.imageSize;
     default:
       record.refuse("a bitmap compression GDI cannot draw on a screen");
   }

@@ -536,11 +536,11 @@ def emr_polypolygon16(counts, points):
                + b"".join(struct.pack("<hh", *p) for p in points))
 
 
-def emr_stretch_dibits(bitmap, bits_at=None):
+def emr_stretch_dibits(bitmap, bits_at=None, header_at=80):
     header, rows = bitmap
     fixed = 80
     bits_at = fixed + len(header) if bits_at is None else bits_at
-    return emr(81, struct.pack("<4i6iIIIIIIii", 0, 0, 20, 20, 0, 0, 0, 0, 2, 2, fixed, len(header), bits_at,
+    return emr(81, struct.pack("<4i6iIIIIIIii", 0, 0, 20, 20, 0, 0, 0, 0, 2, 2, header_at, len(header), bits_at,
                                len(rows), 0, 0x00CC0020, 20, 20) + header + rows)
 
 
@@ -600,6 +600,7 @@ def make_metafile_lies():
         "polyline_points_past_record": [emr_polyline16(100, TRIANGLE)],
         "polygon_counts_disagree": [emr_polypolygon16([3, 300], TRIANGLE * 2)],
         "bitmap_offset_past_record": [emr_stretch_dibits(two_by_two, bits_at=4000)],
+        "bitmap_without_its_header": [emr_stretch_dibits(two_by_two, header_at=0)],
         "bitmap_rows_past_bits": [emr_stretch_dibits((dib(2, 100)[0], two_by_two[1]))],
         "text_past_record": [emr_text(500, "Hi".encode("utf-16-le"))],
         "region_rectangles_past_record": [emr_clip_region(50, [(0, 0, 5, 5)])],
