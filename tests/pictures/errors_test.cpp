@@ -137,7 +137,7 @@ TEST(PicturesFiles, TooLargeForAPreviewOnlyWhenHeldAtFullSize) {
                         {"png/rgb_8.png", 20000, 10000, PictureError::Kind::Damaged},
                         {"bmp/rle8.bmp", 20000, 20000, PictureError::Kind::TooLarge},
                         {"png/rgb_8_adam7.png", 20000, 10000, PictureError::Kind::TooLarge},
-                        {"gif/87a_global_palette.gif", 65000, 65000, PictureError::Kind::TooLarge},
+                        {"gif/interlaced.gif", 65000, 65000, PictureError::Kind::TooLarge},
                         {"jpeg/progressive.jpg", 16000, 8000, PictureError::Kind::TooLarge}};
   for (const Case& c : cases) {
     const std::string path = test::writeScratch(

@@ -104,21 +104,31 @@ TEST(PicturesLargePreview, BaselineJpegOf128MegapixelsStreamsIntoTheBox) {
   expectQuadrants(loadPicture(path, {kBox, true}), colours);
 }
 
-// A GIF's logical screen may be far larger than its image; around the image it is transparent,
-// and that costs its preview no time.
-TEST(PicturesLargePreview, GifScreenAroundATinyImageIsPreviewedAtOnce) {
-  const std::vector<uint8_t> gif{
-      'G',  'I',  'F',  '8',  '9',  'a', 0xFF, 0xFF, 0xFF, 0xFF,
-      0x80, 0,    0,                                           // 65535 x 65535 screen
-      0xFF, 0,    0,    0,    0xFF, 0,                         // red, green
-      0x2C, 0x30, 0x75, 0x30, 0x75, 1,   0,    1,    0,    0,  // 1 x 1 at 30000, 30000
-      2,    2,    0x84, 0x01, 0,                               // clear, red, end
-      0x3B};
-  const auto start = std::chrono::steady_clock::now();
-  const Picture preview = decodePicture(Format::Gif, gif.data(), gif.size(), {kBox, true});
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(preview.size, (Size{326, 326}));
-  EXPECT_LT(took.count(), 3.0) << "4 gigapixels of screen were stepped through";
+// A 65,535 x 65,535 GIF whose image at left, top of width x height holds one red pixel and
+// then ends: the rest is transparent.
+std::vector<uint8_t> gifWithOnePixel(uint16_t left, uint16_t top, uint16_t width, uint16_t height) {
+  std::vector<uint8_t> gif{
+      'G',  'I', 'F', '8',  '9', 'a', 0xFF, 0xFF, 0xFF, 0xFF,
+      0x80, 0,   0,   0xFF, 0,   0,   0,    0xFF, 0,    0x2C};  // red and green, then the image
+  for (uint16_t field : {left, top, width, height}) {
+    gif.push_back(static_cast<uint8_t>(field)), gif.push_back(static_cast<uint8_t>(field >> 8));
+  }
+  gif.insert(gif.end(), {0, 2, 2, 0x84, 0x01, 0, 0x3B});  // clear, red, end
+  return gif;
+}
+
+// Around a GIF's image its screen is transparent, and so is what its data never reached:
+// neither costs a preview time, nor, unless interlaced, memory.
+TEST(PicturesLargePreview, GifOfFourGigapixelsIsPreviewedAtOnce) {
+  const std::vector<uint8_t> cases[] = {gifWithOnePixel(30000, 30000, 1, 1),
+                                        gifWithOnePixel(0, 0, 65535, 65535)};
+  for (const std::vector<uint8_t>& gif : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    const Picture preview = decodePicture(Format::Gif, gif.data(), gif.size(), {kBox, true});
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(preview.size, (Size{326, 326}));
+    EXPECT_LT(took.count(), 3.0) << "4 gigapixels of screen were stepped through";
+  }
 }
 
 }  // namespace

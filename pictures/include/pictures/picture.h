@@ -36,7 +36,7 @@ struct Fit {
 // allocated for them; 256 MB is already a lot for a 32-bit process. What counts is the output
 // (the whole picture, or only the box when it is shrunk as the rows stream in), rows at the
 // picture's width, and what a reader must hold at full size: the passes of an interlaced PNG,
-// a progressive JPEG's coefficients, the palette indices of a GIF or an RLE bitmap.
+// a progressive JPEG's coefficients, the palette indices of an interlaced GIF or an RLE bitmap.
 constexpr uint64_t kMaxDecodeBytes = uint64_t{256} << 20;
 
 class PictureError : public std::runtime_error {
