@@ -46,11 +46,11 @@ Pixels overBackground(pictures::Picture picture, COLORREF background) {
 }
 
 HENHMETAFILE playableMetafile(const pictures::Metafile& metafile) {
-  const BYTE* bits = metafile.bytes.data() + metafile.gdiOffset;
-  UINT size = static_cast<UINT>(metafile.bytes.size() - metafile.gdiOffset);
+  const BYTE* bits = metafile.bytes.data();
+  UINT size = static_cast<UINT>(metafile.bytes.size());
   if (metafile.format == pictures::Format::Emf) return SetEnhMetaFileBits(size, bits);
-  METAFILEPICT picture{MM_ANISOTROPIC, static_cast<LONG>(metafile.frame.width) * 2540 / 96,
-                       static_cast<LONG>(metafile.frame.height) * 2540 / 96, nullptr};
+  METAFILEPICT picture{MM_ANISOTROPIC, static_cast<LONG>(metafile.frameHundredthsMm.width),
+                       static_cast<LONG>(metafile.frameHundredthsMm.height), nullptr};
   return SetWinMetaFileBits(size, bits, nullptr, &picture);
 }
 

@@ -189,14 +189,18 @@ void convertRow(const BmpHeader& h, const std::array<MaskChannel, 4>& channels, 
   }
 }
 
-// Runs of palette indices; pixels the runs skip keep index 0, as GDI leaves them.
+// Runs of palette indices; pixels the runs skip keep index 0, as GDI leaves them. Pixels past
+// the row's end are dropped, so x stops at the width: a run never steps beyond it.
 std::vector<uint8_t> expandRle(ByteView data, const BmpHeader& h) {
   const uint32_t width = h.size.width;
   const uint32_t height = h.size.height;
   std::vector<uint8_t> indices(size_t{width} * height, 0);
   const bool rle4 = h.compression == kRle4;
-  auto put = [&](uint32_t x, uint32_t y, uint8_t index) {
-    if (x < width && y < height) indices[size_t{y} * width + x] = index;
+  auto nibble = [rle4](unsigned i, uint8_t byte) {
+    return rle4 ? static_cast<uint8_t>(i % 2 ? byte & 15 : byte >> 4) : byte;
+  };
+  auto advance = [width](uint32_t x, unsigned count) {
+    return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{x} + count, width));
   };
   ByteReader in(data, "BMP");
   uint32_t x = 0;
@@ -204,26 +208,26 @@ std::vector<uint8_t> expandRle(ByteView data, const BmpHeader& h) {
   while (in.remaining() >= 2 && y < height) {
     const uint8_t count = in.u8();
     const uint8_t value = in.u8();
+    uint8_t* row = indices.data() + size_t{y} * width;
     if (count > 0) {
-      for (unsigned i = 0; i < count; ++i, ++x) {
-        put(x, y, rle4 ? static_cast<uint8_t>(i % 2 ? value & 15 : value >> 4) : value);
-      }
+      const unsigned shown = std::min<unsigned>(count, width - x);
+      for (unsigned i = 0; i < shown; ++i) row[x + i] = nibble(i, value);
+      x = advance(x, count);
     } else if (value == 0) {
       x = 0, ++y;
     } else if (value == 1) {
       break;
     } else if (value == 2) {
       if (in.remaining() < 2) break;
-      x += in.u8();
+      x = advance(x, in.u8());
       y += in.u8();
     } else {
       const size_t bytes = rle4 ? (value + 1u) / 2 : value;
       if (in.remaining() < bytes) break;
       const ByteView run = in.take(bytes);
-      for (unsigned i = 0; i < value; ++i, ++x) {
-        const uint8_t byte = run.data[rle4 ? i / 2 : i];
-        put(x, y, rle4 ? static_cast<uint8_t>(i % 2 ? byte & 15 : byte >> 4) : byte);
-      }
+      const unsigned shown = std::min<unsigned>(value, width - x);
+      for (unsigned i = 0; i < shown; ++i) row[x + i] = nibble(i, run.data[rle4 ? i / 2 : i]);
+      x = advance(x, value);
       if (bytes % 2 && in.remaining() > 0) in.skip(1);
     }
   }
@@ -264,10 +268,12 @@ Size probeBmp(ByteView data) { return readHeader(data).size; }
 
 void decodeBmp(ByteView data, PictureBuilder& out) {
   const BmpHeader h = readHeader(data);
-  out.start(h.size);
+  const bool rle = h.compression == kRle4 || h.compression == kRle8;
+  // Runs may jump down the picture, so they are expanded into indices before rows go out.
+  out.start(h.size, rle ? uint64_t{h.size.width} * h.size.height : 0);
   if (h.pixelOffset > data.size) throwDamaged("BMP pixel data ends too early");
   const ByteView pixels{data.data + h.pixelOffset, data.size - h.pixelOffset};
-  if (h.compression == kRle4 || h.compression == kRle8) {
+  if (rle) {
     decodeRle(pixels, h, out);
   } else {
     decodeRows(pixels, h, out);

@@ -15,6 +15,16 @@ uint32_t scaledSide(uint32_t side, uint32_t num, uint32_t den) {
   return static_cast<uint32_t>(std::max<uint64_t>(1, scaled));
 }
 
+// The output, a row at the picture's width for the reader to decode into and, when shrinking,
+// the shrinker's column tables and its three rows of float sums.
+uint64_t builderBytes(Size picture, Size output) {
+  uint64_t bytes = uint64_t{output.width} * output.height * 4 + uint64_t{picture.width} * 4;
+  if (output != picture) bytes += uint64_t{picture.width} * 8 + uint64_t{output.width} * 48;
+  return bytes;
+}
+
+std::string megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); }
+
 }  // namespace
 
 Size fittedSize(Size picture, const Fit& fit) {
@@ -31,16 +41,17 @@ Size fittedSize(Size picture, const Fit& fit) {
   return {scaledSide(picture.width, box.height, picture.height), box.height};
 }
 
-Size PictureBuilder::plan(Size picture) {
+Size PictureBuilder::plan(Size picture, uint64_t readerBytes) {
   if (picture.width == 0 || picture.height == 0) throwDamaged("the picture has no pixels");
-  const uint64_t pixels = uint64_t{picture.width} * picture.height;
-  if (pixels > kMaxPixels || picture.width > kMaxSide || picture.height > kMaxSide) {
-    throw PictureError(PictureError::Kind::TooLarge,
-                       std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                           " pixels, more than the limit of " + std::to_string(kMaxPixels >> 20) +
-                           " megapixels or " + std::to_string(kMaxSide) + " pixels a side");
-  }
   output_ = fittedSize(picture, fit_);
+  const uint64_t needed = builderBytes(picture, output_) + readerBytes;
+  if (needed > kMaxDecodeBytes) {
+    throw PictureError(PictureError::Kind::TooLarge, std::to_string(picture.width) + " x " +
+                                                         std::to_string(picture.height) +
+                                                         " pixels need " + megabytes(needed) +
+                                                         " MB to decode, more than the limit of " +
+                                                         megabytes(kMaxDecodeBytes) + " MB");
+  }
   return output_;
 }
 
@@ -59,10 +70,10 @@ uint8_t* PictureBuilder::rowTarget(uint8_t* scratch) {
   return picture_.bgra.data() + size_t{rowsAdded_} * rows_.width * 4;
 }
 
-void PictureBuilder::addRow(const uint8_t* bgra) {
+void PictureBuilder::addRow(const uint8_t* bgra, uint32_t first, uint32_t end) {
   if (rowsAdded_ >= rows_.height) return;
   if (shrinker_) {
-    shrinker_->addRow(bgra);
+    shrinker_->addRow(bgra, first, end);
   } else {
     uint8_t* target = picture_.bgra.data() + size_t{rowsAdded_} * rows_.width * 4;
     if (bgra != target) std::memcpy(target, bgra, size_t{rows_.width} * 4);

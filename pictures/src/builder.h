@@ -17,12 +17,14 @@ class PictureBuilder {
  public:
   explicit PictureBuilder(const Fit& fit) : fit_(fit) {}
 
-  // Refuses empty pictures and pictures over kMaxPixels; returns the size it will end up at.
-  Size plan(Size picture);
+  // Refuses empty pictures and pictures whose decoding needs more than kMaxDecodeBytes: the
+  // builder's own memory and readerBytes, what the reader holds besides. Returns the size the
+  // picture will end up at.
+  Size plan(Size picture, uint64_t readerBytes = 0);
   // Rows will come at this size: the picture's, or a JPEG's scaled size (at least plan's).
   void begin(Size rows);
-  void start(Size picture) {
-    plan(picture);
+  void start(Size picture, uint64_t readerBytes = 0) {
+    plan(picture, readerBytes);
     begin(picture);
   }
 
@@ -30,7 +32,10 @@ class PictureBuilder {
   // scratch (rows.width * 4 bytes), saving a copy of every row at full size.
   uint8_t* rowTarget(uint8_t* scratch);
   // Rows arrive top-down, rows.width * 4 bytes of BGRA each; all rows.height of them.
-  void addRow(const uint8_t* bgra);
+  void addRow(const uint8_t* bgra) { addRow(bgra, 0, rows_.width); }
+  // A row that is transparent black outside columns [first, end): a shrunk picture spends
+  // no time there.
+  void addRow(const uint8_t* bgra, uint32_t first, uint32_t end);
   Picture finish();
 
  private:

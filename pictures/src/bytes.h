@@ -42,6 +42,10 @@ class ByteReader {
   size_t pos_ = 0;
 };
 
+inline void storeU32le(uint8_t* p, uint32_t value) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
 inline uint32_t loadU32be(const uint8_t* p) {
   return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
 }

@@ -98,14 +98,10 @@ std::array<uint8_t, 256 * 4> colorTable(const GifImage& image) {
   return table;
 }
 
-// Where each image row sits in the LZW stream: interlaced rows come in four passes.
-std::vector<uint32_t> streamOrder(uint32_t height, bool interlaced) {
+// Where each row of an interlaced image sits in the LZW stream: rows come in four passes.
+std::vector<uint32_t> interlacedOrder(uint32_t height) {
   std::vector<uint32_t> order(height);
   uint32_t n = 0;
-  if (!interlaced) {
-    for (uint32_t y = 0; y < height; ++y) order[y] = n++;
-    return order;
-  }
   static constexpr uint32_t kStart[4] = {0, 4, 2, 1};
   static constexpr uint32_t kStep[4] = {8, 8, 4, 2};
   for (int pass = 0; pass < 4; ++pass) {
@@ -113,6 +109,45 @@ std::vector<uint32_t> streamOrder(uint32_t height, bool interlaced) {
   }
   return order;
 }
+
+// The image's palette indices row by row: straight from the codes, or from the whole image
+// decoded first when it is interlaced.
+class IndexRows {
+ public:
+  IndexRows(const GifImage& image, ByteView codes)
+      : lzw_(codes, image.minCodeSize), width_(image.size.width) {
+    if (!image.interlaced) {
+      indices_.resize(width_);
+      return;
+    }
+    const size_t pixels = size_t{width_} * image.size.height;
+    indices_.resize(pixels);
+    decoded_ = lzw_.decode(indices_.data(), pixels);
+    order_ = interlacedOrder(image.size.height);
+  }
+
+  static uint64_t bytesFor(const GifImage& image) {
+    return image.interlaced ? uint64_t{image.size.width} * image.size.height : image.size.width;
+  }
+
+  // Image row y, asked for top-down; count says how many of its indices the data reached.
+  const uint8_t* row(uint32_t y, size_t* count) {
+    if (order_.empty()) {
+      *count = lzw_.decode(indices_.data(), width_);
+      return indices_.data();
+    }
+    const size_t start = size_t{order_[y]} * width_;
+    *count = decoded_ > start ? std::min<size_t>(width_, decoded_ - start) : 0;
+    return indices_.data() + start;
+  }
+
+ private:
+  GifLzw lzw_;
+  uint32_t width_;
+  std::vector<uint8_t> indices_;
+  size_t decoded_ = 0;
+  std::vector<uint32_t> order_;
+};
 
 }  // namespace
 
@@ -124,31 +159,30 @@ Size probeGif(ByteView data) {
 void decodeGif(ByteView data, PictureBuilder& out) {
   ByteReader in(data, "GIF");
   const GifImage image = readImageHeader(in);
-  out.start(image.screen);
+  // The image's codes are gathered first.
+  out.start(image.screen, IndexRows::bytesFor(image) + in.remaining());
   std::vector<uint8_t> codes;
   readSubBlocks(
       in, [&](ByteView block) { codes.insert(codes.end(), block.data, block.data + block.size); });
-  const size_t pixels = size_t{image.size.width} * image.size.height;
-  std::vector<uint8_t> indices(pixels);
-  const size_t decoded =
-      decodeGifLzw({codes.data(), codes.size()}, image.minCodeSize, indices.data(), pixels);
-
+  IndexRows rows(image, {codes.data(), codes.size()});
   const std::array<uint8_t, 256 * 4> table = colorTable(image);
-  const std::vector<uint32_t> order = streamOrder(image.size.height, image.interlaced);
-  const uint32_t width = image.size.width;
+  // The screen around the image and pixels the data never reached stay transparent: zero in
+  // the picture, and in the row once what an earlier row left there is cleared.
   std::vector<uint8_t> row(size_t{image.screen.width} * 4);
+  size_t leftInRow = 0;
   for (uint32_t y = 0; y < image.screen.height; ++y) {
     uint8_t* target = out.rowTarget(row.data());
-    std::memset(target, 0, row.size());
-    if (y >= image.top && y - image.top < image.size.height) {
-      const size_t start = size_t{order[y - image.top]} * width;
-      // Pixels the data never reached stay transparent.
-      const size_t count = decoded > start ? std::min<size_t>(width, decoded - start) : 0;
-      const uint8_t* src = indices.data() + start;
-      uint8_t* dst = target + size_t{image.left} * 4;
-      for (size_t x = 0; x < count; ++x) std::memcpy(dst + x * 4, &table[src[x] * size_t{4}], 4);
+    if (y < image.top || y - image.top >= image.size.height) {
+      out.addRow(target, 0, 0);
+      continue;
     }
-    out.addRow(target);
+    size_t count = 0;
+    const uint8_t* src = rows.row(y - image.top, &count);
+    uint8_t* dst = target + size_t{image.left} * 4;
+    for (size_t x = 0; x < count; ++x) std::memcpy(dst + x * 4, &table[src[x] * size_t{4}], 4);
+    if (leftInRow > count) std::memset(dst + count * 4, 0, (leftInRow - count) * 4);
+    leftInRow = count;
+    out.addRow(target, image.left, image.left + static_cast<uint32_t>(count));
   }
 }
 

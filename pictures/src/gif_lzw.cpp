@@ -1,7 +1,7 @@
 #include "gif_lzw.h"
 
 #include <algorithm>
-#include <memory>
+#include <cstring>
 
 namespace pictures {
 namespace {
@@ -9,93 +9,107 @@ namespace {
 constexpr unsigned kMaxCodeBits = 12;
 constexpr unsigned kTableSize = 1u << kMaxCodeBits;
 
+}  // namespace
+
 // Strings of the code table as (prefix code, last byte), with their first byte and length, so
-// a string is written back to front straight into the output.
-struct CodeTable {
+// a string is written back to front; and the last string decoded, which may not fit at once.
+struct GifLzw::CodeTable {
   uint16_t prefix[kTableSize];
   uint8_t last[kTableSize];
   uint8_t first[kTableSize];
   uint16_t length[kTableSize];
+  uint8_t string[kTableSize];
 };
 
-class BitReader {
- public:
-  explicit BitReader(ByteView bytes) : bytes_(bytes) {}
-
-  // False once the data holds fewer than 'bits' bits.
-  bool read(unsigned bits, unsigned* code) {
-    if (count_ < bits) {
-      while (count_ <= 56 && pos_ < bytes_.size) {
-        buffer_ |= uint64_t{bytes_.data[pos_++]} << count_;
-        count_ += 8;
-      }
-      if (count_ < bits) return false;
-    }
-    *code = static_cast<unsigned>(buffer_ & ((1u << bits) - 1));
-    buffer_ >>= bits;
-    count_ -= bits;
-    return true;
+GifLzw::GifLzw(ByteView codes, unsigned minCodeSize)
+    : table_(std::make_unique<CodeTable>()),
+      codes_(codes),
+      minCodeSize_(minCodeSize),
+      codeBits_(minCodeSize + 1),
+      next_((1u << minCodeSize) + 2),
+      previous_(kTableSize) {
+  for (unsigned c = 0; c < (1u << minCodeSize); ++c) {
+    table_->prefix[c] = 0;
+    table_->last[c] = table_->first[c] = static_cast<uint8_t>(c);
+    table_->length[c] = 1;
   }
+}
 
- private:
-  ByteView bytes_;
-  size_t pos_ = 0;
-  uint64_t buffer_ = 0;
-  unsigned count_ = 0;
-};
+GifLzw::~GifLzw() = default;
 
-}  // namespace
-
-size_t decodeGifLzw(ByteView codes, unsigned minCodeSize, uint8_t* out, size_t outSize) {
-  const unsigned clear = 1u << minCodeSize;
-  const unsigned end = clear + 1;
-  auto table = std::make_unique<CodeTable>();
-  for (unsigned c = 0; c < clear; ++c) {
-    table->prefix[c] = 0;
-    table->last[c] = table->first[c] = static_cast<uint8_t>(c);
-    table->length[c] = 1;
-  }
-  BitReader in(codes);
-  unsigned codeBits = minCodeSize + 1;
-  unsigned next = clear + 2;
-  unsigned previous = kTableSize;  // none since the last clear code
+size_t GifLzw::decode(uint8_t* out, size_t count) {
   size_t written = 0;
   unsigned code = 0;
-  while (written < outSize && in.read(codeBits, &code)) {
+  while (written < count) {
+    if (pendingAt_ == pendingEnd_) {
+      if (!nextCode(&code)) break;
+      const size_t length = table_->length[code];
+      if (length <= count - written) {
+        spell(code, out + written);
+        written += length;
+        continue;
+      }
+      spell(code, table_->string);
+      pendingAt_ = 0;
+      pendingEnd_ = length;
+    }
+    const size_t part = std::min(pendingEnd_ - pendingAt_, count - written);
+    std::memcpy(out + written, table_->string + pendingAt_, part);
+    pendingAt_ += part;
+    written += part;
+  }
+  return written;
+}
+
+void GifLzw::spell(unsigned code, uint8_t* to) const {
+  for (size_t i = table_->length[code]; i > 0; --i) {
+    to[i - 1] = table_->last[code];
+    code = table_->prefix[code];
+  }
+}
+
+// Reads codes up to the next one that stands for a string, growing the table on the way;
+// false once the picture has ended.
+bool GifLzw::nextCode(unsigned* result) {
+  const unsigned clear = 1u << minCodeSize_;
+  const unsigned end = clear + 1;
+  CodeTable& table = *table_;
+  while (!ended_) {
+    while (bitCount_ < codeBits_ && bitCount_ <= 56 && codesRead_ < codes_.size) {
+      bits_ |= uint64_t{codes_.data[codesRead_++]} << bitCount_;
+      bitCount_ += 8;
+    }
+    if (bitCount_ < codeBits_) break;
+    const auto code = static_cast<unsigned>(bits_ & ((1u << codeBits_) - 1));
+    bits_ >>= codeBits_;
+    bitCount_ -= codeBits_;
     if (code == clear) {
-      codeBits = minCodeSize + 1;
-      next = clear + 2;
-      previous = kTableSize;
+      codeBits_ = minCodeSize_ + 1;
+      next_ = clear + 2;
+      previous_ = kTableSize;
       continue;
     }
     if (code == end) break;
-    if (previous == kTableSize) {
+    if (previous_ == kTableSize) {
       if (code >= clear) break;
     } else {
-      if (code > next || (code == next && next == kTableSize)) break;
-      if (next < kTableSize) {
+      if (code > next_ || (code == next_ && next_ == kTableSize)) break;
+      if (next_ < kTableSize) {
         // For code == next the new string is previous + its own first byte.
-        table->prefix[next] = static_cast<uint16_t>(previous);
-        table->first[next] = table->first[previous];
-        table->last[next] = code == next ? table->first[previous] : table->first[code];
-        table->length[next] = static_cast<uint16_t>(table->length[previous] + 1);
-        ++next;
-        if (next == (1u << codeBits) && codeBits < kMaxCodeBits) ++codeBits;
+        table.prefix[next_] = static_cast<uint16_t>(previous_);
+        table.first[next_] = table.first[previous_];
+        table.last[next_] = code == next_ ? table.first[previous_] : table.first[code];
+        table.length[next_] = static_cast<uint16_t>(table.length[previous_] + 1);
+        ++next_;
+        if (next_ == (1u << codeBits_) && codeBits_ < kMaxCodeBits) ++codeBits_;
       }
     }
-    const size_t length = table->length[code];
-    const size_t room = std::min(length, outSize - written);
-    // Walk the string from its end; bytes past the output are dropped.
-    unsigned c = code;
-    for (size_t i = length; i > room; --i) c = table->prefix[c];
-    for (size_t i = room; i > 0; --i) {
-      out[written + i - 1] = table->last[c];
-      c = table->prefix[c];
-    }
-    written += room;
-    previous = code;
+    previous_ = code;
+    *result = code;
+    return true;
   }
-  return written;
+  ended_ = true;
+  return false;
 }
 
 }  // namespace pictures

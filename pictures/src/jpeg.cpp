@@ -100,9 +100,23 @@ void startJob(JpegJob& job, const JpegInput& in) {
   jpeg_read_header(&job.cinfo, TRUE);
 }
 
+// A progressive JPEG, or one whose components come in scans of their own, is gathered as the
+// DCT coefficients of the whole picture before any row comes out: 128 bytes a block.
+uint64_t coefficientBytes(const jpeg_decompress_struct& cinfo) {
+  if (!cinfo.progressive_mode && cinfo.comps_in_scan == cinfo.num_components) return 0;
+  uint64_t bytes = 0;
+  for (int i = 0; i < cinfo.num_components; ++i) {
+    const jpeg_component_info& c = cinfo.comp_info[i];
+    const uint64_t wide = (c.width_in_blocks + c.h_samp_factor - 1) / c.h_samp_factor;
+    const uint64_t high = (c.height_in_blocks + c.v_samp_factor - 1) / c.v_samp_factor;
+    bytes += wide * c.h_samp_factor * high * c.v_samp_factor * DCTSIZE2 * sizeof(JCOEF);
+  }
+  return bytes;
+}
+
 void decodeRows(JpegJob& job, PictureBuilder* out) {
   jpeg_decompress_struct& cinfo = job.cinfo;
-  const Size wanted = out->plan({cinfo.image_width, cinfo.image_height});
+  const Size wanted = out->plan({cinfo.image_width, cinfo.image_height}, coefficientBytes(cinfo));
   cinfo.scale_num = smallestCoveringScale({cinfo.image_width, cinfo.image_height}, wanted);
   cinfo.scale_denom = 8;
   const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;

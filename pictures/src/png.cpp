@@ -101,14 +101,30 @@ std::vector<Pass> passesOf(const PngHeader& h) {
   return passes;
 }
 
+// A zlib inflate stream that is ended whatever happens after it starts.
+class InflateStream {
+ public:
+  InflateStream() {
+    if (inflateInit(&z_) != Z_OK) throw std::bad_alloc();
+    // The rows are complete before the Adler-32 at the end, and CRCs guard the chunks already.
+    inflateValidate(&z_, 0);
+  }
+  ~InflateStream() { inflateEnd(&z_); }
+  InflateStream(const InflateStream&) = delete;
+  InflateStream& operator=(const InflateStream&) = delete;
+
+  z_stream* operator->() { return &z_; }
+  z_stream* get() { return &z_; }
+
+ private:
+  z_stream z_{};
+};
+
 // Inflates the concatenated IDAT data row by row and hands each finished row on.
 class ImageData {
  public:
   ImageData(const PngHeader& h, const PngPixels& pixels, PictureBuilder& out)
       : header_(h), pixels_(pixels), out_(out), passes_(passesOf(h)) {
-    if (inflateInit(&z_) != Z_OK) throw std::bad_alloc();
-    // The rows are complete before the Adler-32 at the end, and CRCs guard the chunks already.
-    inflateValidate(&z_, 0);
     const unsigned bits = pngChannels(h.colorType) * h.depth;
     bpp_ = bits < 8 ? 1 : bits / 8;
     bitsPerPixel_ = bits;
@@ -119,20 +135,16 @@ class ImageData {
     if (h.interlaced) full_.resize(size_t{h.size.width} * h.size.height * 4);
     startPass();
   }
-  ~ImageData() { inflateEnd(&z_); }
-  ImageData(const ImageData&) = delete;
-  ImageData& operator=(const ImageData&) = delete;
-
   bool done() const { return pass_ == passes_.size(); }
 
   void feed(ByteView compressed) {
-    z_.next_in = const_cast<Bytef*>(compressed.data);
-    z_.avail_in = static_cast<uInt>(compressed.size);
+    z_->next_in = const_cast<Bytef*>(compressed.data);
+    z_->avail_in = static_cast<uInt>(compressed.size);
     while (!done()) {
-      z_.next_out = current_.data() + filled_;
-      z_.avail_out = static_cast<uInt>(rowBytes_ - filled_);
-      const int status = inflate(&z_, Z_NO_FLUSH);
-      filled_ = rowBytes_ - z_.avail_out;
+      z_->next_out = current_.data() + filled_;
+      z_->avail_out = static_cast<uInt>(rowBytes_ - filled_);
+      const int status = inflate(z_.get(), Z_NO_FLUSH);
+      filled_ = rowBytes_ - z_->avail_out;
       if (filled_ == rowBytes_) {
         finishRow();
         continue;
@@ -140,7 +152,7 @@ class ImageData {
       if (status == Z_STREAM_END) throwDamaged("PNG image data ends too early");
       if (status == Z_MEM_ERROR) throw std::bad_alloc();
       if (status != Z_OK && status != Z_BUF_ERROR) throwDamaged("corrupt PNG image data");
-      if (z_.avail_in == 0 || status == Z_BUF_ERROR) return;
+      if (z_->avail_in == 0 || status == Z_BUF_ERROR) return;
     }
   }
 
@@ -184,7 +196,7 @@ class ImageData {
   const PngPixels& pixels_;
   PictureBuilder& out_;
   std::vector<Pass> passes_;
-  z_stream z_{};
+  InflateStream z_;
   size_t bpp_ = 1;
   unsigned bitsPerPixel_ = 0;
   size_t pass_ = 0;
@@ -196,6 +208,13 @@ class ImageData {
   std::vector<uint8_t> bgra_;
   std::vector<uint8_t> full_;  // the assembled Adam7 image
 };
+
+// Two rows of samples and one of BGRA; an interlaced picture is assembled at full size.
+uint64_t imageDataBytes(const PngHeader& h) {
+  const uint64_t bits = pngChannels(h.colorType) * uint64_t{h.depth};
+  const uint64_t rows = 2 * ((h.size.width * bits + 7) / 8 + 1) + uint64_t{h.size.width} * 4;
+  return rows + (h.interlaced ? uint64_t{h.size.width} * h.size.height * 4 : 0);
+}
 
 }  // namespace
 
@@ -221,7 +240,7 @@ void decodePng(ByteView data, PictureBuilder& out) {
     if (isType(chunk, "IDAT")) {
       if (!image) {
         if (header.colorType == kIndexed && palette.size == 0) throwDamaged("PNG palette missing");
-        out.start(header.size);
+        out.start(header.size, imageDataBytes(header));
         pixels = std::make_unique<PngPixels>(header.colorType, header.depth, palette, transparency);
         image = std::make_unique<ImageData>(header, *pixels, out);
       }

@@ -34,12 +34,14 @@ BoxShrinker::BoxShrinker(Size from, Size to, uint8_t* out)
   }
 }
 
-void BoxShrinker::addRow(const uint8_t* bgra) {
+void BoxShrinker::addRow(const uint8_t* bgra, uint32_t first, uint32_t end) {
   if (sourceRow_ >= from_.height) return;
   std::fill(rowSum_.begin(), rowSum_.end(), 0.0f);
   float* sum = rowSum_.data();
   const uint32_t lastColumn = to_.width - 1;
-  for (uint32_t x = 0; x < from_.width; ++x, bgra += 4) {
+  bgra += size_t{first} * 4;
+  end = std::min(end, from_.width);
+  for (uint32_t x = first; x < end; ++x, bgra += 4) {
     const float a = bgra[3];
     const float px[4] = {bgra[0] * a, bgra[1] * a, bgra[2] * a, a};
     const uint32_t column = xColumn_[x];

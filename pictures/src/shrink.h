@@ -15,7 +15,8 @@ class BoxShrinker {
   // out: to.width * to.height * 4 bytes; to is no larger than from on either side.
   BoxShrinker(Size from, Size to, uint8_t* out);
 
-  void addRow(const uint8_t* bgra);
+  // Pixels outside columns [first, end) are transparent and cost nothing.
+  void addRow(const uint8_t* bgra, uint32_t first, uint32_t end);
 
  private:
   void emitRow();

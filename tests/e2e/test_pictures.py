@@ -1,12 +1,16 @@
 """The window layer's picture control under Wine: one picture of each format, stretched over its
-cell in a small window, read back from a screenshot; and the start picture in wallpaper.exe."""
+cell in a small window, read back from a screenshot; the start picture in wallpaper.exe; and
+the metafile fixtures of the reader tests, crafted to lie to GDI, which the control must refuse
+or play and live."""
 
 import unittest
+from pathlib import Path
 
 import harness
 import picture_files
 
 CELL, GAP = 120, 10
+FIXTURES = Path(__file__).resolve().parent.parent / "pictures" / "fixtures"
 COLOURS = {"bmp": (220, 40, 40), "jpg": (40, 180, 60), "gif": (40, 60, 220),
            "png": (230, 210, 40), "wmf": (200, 40, 200), "emf": (40, 200, 210)}
 
@@ -71,6 +75,45 @@ class PictureControl(unittest.TestCase):
                             f"{extension}: {seen} where {colour} belongs")
         start = pixel(GAP + 6 * (CELL + GAP) + CELL // 2, GAP + CELL // 2)
         self.assertNotEqual(start, (38, 38, 40), "the start picture is drawn")
+
+
+def metafile_fixtures():
+    """(path, "W x H") of the sound metafile fixtures, (path, None) of those to be refused."""
+    for line in (FIXTURES / "expected.txt").read_text().splitlines():
+        name, *rest = line.split()
+        if name.endswith((".wmf", ".emf")):
+            yield FIXTURES / name, f"{rest[0]} x {rest[1]}" if rest[2:3] == ["metafile"] else None
+
+
+class CraftedMetafiles(unittest.TestCase):
+    def test_sound_ones_play_and_lying_ones_are_refused(self):
+        fixtures = list(metafile_fixtures())
+        groups = {"wmf": [f for f in fixtures if f[1] and f[0].suffix == ".wmf"],
+                  "emf": [f for f in fixtures if f[1] and f[0].suffix == ".emf"],
+                  "refused": [f for f in fixtures if not f[1]]}
+        driver = harness.Driver()
+        for group, files in groups.items():
+            with self.subTest(group), harness.ProgramFolder() as folder:
+                folder.copy(harness.CROSS_DIR / "tests" / "gallery.exe")
+                for path, _ in files:
+                    folder.write(path.name, path.read_bytes())
+                with harness.start(folder.path("gallery.exe"),
+                                   args=[folder.windows_path(path.name) for path, _ in files]) as gallery:
+                    for path, size in files:
+                        if size is None:
+                            self.assertIn(path.name, driver.answer("ok", timeout_ms=20000).text)
+                    window = driver.wait_window(title="Gallery", cls="PictureGallery")
+                    harness.wait_until(lambda: driver.visible(window), what="the gallery")
+                    log = harness.wait_until(
+                        lambda: gallery.output().count(b" x ") == len(files) and gallery.output(),
+                        what="the metafiles to load")
+                    # Every cell on the screen is painted: GDI has played each metafile.
+                    harness.screenshot(folder.path("metafiles.ppm"))
+                    self.assertIsNone(gallery.process.poll(), "the gallery lives")
+                    self.assertTrue(driver.visible(window))
+                for path, size in files:
+                    if size:
+                        self.assertIn(f"{path.name} {size}".encode(), log)
 
 
 if __name__ == "__main__":

@@ -81,7 +81,8 @@ void putLe(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int count) {
   for (int i = 0; i < count; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-// A fixture whose header now claims width x height; the data behind it stays tiny.
+// A fixture whose header now claims width x height; the data behind it stays tiny. A GIF's image
+// claims it too when it follows the palette at once.
 std::vector<uint8_t> claiming(const std::string& fixture, uint32_t width, uint32_t height) {
   std::vector<uint8_t> bytes = test::readFile(test::fixture(fixture));
   const std::string extension = fixture.substr(fixture.rfind('.'));
@@ -92,8 +93,11 @@ std::vector<uint8_t> claiming(const std::string& fixture, uint32_t width, uint32
     putBe(bytes, 29, static_cast<uint32_t>(crc32(0, bytes.data() + 12, 17)), 4);
   } else if (extension == ".gif") {
     putLe(bytes, 6, width, 2), putLe(bytes, 8, height, 2);
+    const size_t image = 13 + (bytes[10] & 0x80 ? size_t{3} << ((bytes[10] & 7) + 1) : 0);
+    if (bytes[image] == 0x2C) putLe(bytes, image + 5, width, 2), putLe(bytes, image + 7, height, 2);
   } else {
-    const uint8_t sof[] = {0xFF, 0xC0};
+    const bool progressive = fixture.find("progressive") != std::string::npos;
+    const uint8_t sof[] = {0xFF, static_cast<uint8_t>(progressive ? 0xC2 : 0xC0)};
     const size_t at =
         static_cast<size_t>(std::search(bytes.begin(), bytes.end(), sof, sof + 2) - bytes.begin());
     putBe(bytes, at + 5, height, 2), putBe(bytes, at + 7, width, 2);
@@ -107,7 +111,7 @@ TEST(PicturesFiles, TooLargeIsRefusedWithTheLimit) {
     uint32_t width, height;
   };
   const Case cases[] = {{"bmp/24bit.bmp", 20000, 20000},       {"bmp/rle8.bmp", 9000, 9000},
-                        {"png/rgb_8.png", 9000, 8000},         {"png/grey_1.png", 70000, 1},
+                        {"png/rgb_8.png", 9000, 8000},         {"png/grey_1.png", 0x7FFFFFFF, 1},
                         {"gif/transparent.gif", 65000, 65000}, {"jpeg/baseline.jpg", 9000, 9000}};
   for (const Case& c : cases) {
     const std::string name =
@@ -117,7 +121,34 @@ TEST(PicturesFiles, TooLargeIsRefusedWithTheLimit) {
     const PictureError e = loadError(path);
     EXPECT_EQ(e.kind(), PictureError::Kind::TooLarge) << e.what();
     EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("64 megapixels"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("limit of 256 MB"), std::string::npos) << e.what();
+  }
+}
+
+// Into a preview's box, a picture too large to decode whole is refused only when its reader
+// holds it at full size; the others get as far as their data, which these headers lack.
+TEST(PicturesFiles, TooLargeForAPreviewOnlyWhenHeldAtFullSize) {
+  struct Case {
+    const char* fixture;
+    uint32_t width, height;
+    PictureError::Kind kind;
+  };
+  const Case cases[] = {{"bmp/24bit.bmp", 20000, 20000, PictureError::Kind::Damaged},
+                        {"png/rgb_8.png", 20000, 10000, PictureError::Kind::Damaged},
+                        {"bmp/rle8.bmp", 20000, 20000, PictureError::Kind::TooLarge},
+                        {"png/rgb_8_adam7.png", 20000, 10000, PictureError::Kind::TooLarge},
+                        {"gif/interlaced.gif", 65000, 65000, PictureError::Kind::TooLarge},
+                        {"jpeg/progressive.jpg", 16000, 8000, PictureError::Kind::TooLarge}};
+  for (const Case& c : cases) {
+    const std::string path = test::writeScratch(
+        "preview_" + std::string(c.fixture).substr(std::string(c.fixture).find('/') + 1),
+        claiming(c.fixture, c.width, c.height));
+    try {
+      loadPicture(path, {{439, 326}, true});
+      ADD_FAILURE() << path;
+    } catch (const PictureError& e) {
+      EXPECT_EQ(e.kind(), c.kind) << e.what();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Every fixture of make_fixtures.py against what expected.txt says it must give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -31,6 +32,7 @@ std::vector<Case> cases() {
 PictureError::Kind kindNamed(const std::string& name) {
   if (name == "damaged") return PictureError::Kind::Damaged;
   if (name == "unsupported") return PictureError::Kind::Unsupported;
+  if (name == "too_large") return PictureError::Kind::TooLarge;
   throw std::invalid_argument("unknown error kind " + name);
 }
 
@@ -45,6 +47,39 @@ int channelDistance(uint32_t a, uint32_t b) {
     worst = std::max(worst, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
   }
   return worst;
+}
+
+// What GDI gets ends with the end record, and the header's sizes say so: the size (in words
+// for WMF) and the largest record of a WMF, the bytes and the record count of an EMF.
+void expectTrueSizes(const Metafile& metafile) {
+  const std::vector<uint8_t>& bytes = metafile.bytes;
+  auto u32 = [&](size_t at) {
+    return uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8 | uint32_t{bytes[at + 2]} << 16 |
+           uint32_t{bytes[at + 3]} << 24;
+  };
+  const bool wmf = metafile.format == Format::Wmf;
+  size_t at = wmf ? 18 : 0;
+  size_t last = at;
+  uint32_t records = 0, largest = 0;
+  const size_t recordHeader = wmf ? 6 : 8;
+  while (at + recordHeader <= bytes.size()) {
+    const uint32_t size = wmf ? u32(at) * 2 : u32(at + 4);
+    ASSERT_GE(size, 6u);
+    largest = std::max(largest, size / 2);
+    last = at;
+    at += size;
+    ++records;
+  }
+  ASSERT_EQ(at, bytes.size());
+  if (wmf) {
+    EXPECT_EQ(u32(6), bytes.size() / 2);
+    EXPECT_EQ(u32(12), largest);
+    EXPECT_EQ(bytes[last + 4] | bytes[last + 5] << 8, 0) << "the end record comes last";
+  } else {
+    EXPECT_EQ(u32(48), bytes.size());
+    EXPECT_EQ(u32(52), records);
+    EXPECT_EQ(u32(last), 14u) << "the end record comes last";
+  }
 }
 
 class PicturesFixture : public testing::TestWithParam<Case> {};
@@ -79,7 +114,10 @@ TEST_P(PicturesFixture, GivesWhatItShould) {
   if (third == "metafile") {
     const Metafile metafile = loadMetafile(path);
     EXPECT_EQ(metafile.frame, size);
-    EXPECT_EQ(metafile.bytes, test::readFile(path));
+    Size hundredthsMm;
+    line >> hundredthsMm.width >> hundredthsMm.height;
+    EXPECT_EQ(metafile.frameHundredthsMm, hundredthsMm);
+    expectTrueSizes(metafile);
     return;
   }
   const int tolerance = std::stoi(third);

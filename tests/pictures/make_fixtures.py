@@ -2,7 +2,8 @@
 """Writes the small pictures the reader tests load, and expected.txt, what each must give:
 
     <file> <width> <height> <tolerance> x,y=RRGGBBAA ...   decodes to these pixels
-    <file> <width> <height> metafile                        a sound metafile of this frame
+    <file> <width> <height> metafile <width> <height>      a sound metafile of this frame, in
+                                                            pixels and in 0.01 mm
     <file> error <kind>                                     refused with this kind of error
 
 Run it from anywhere; it needs python3, cjpeg and convert. Usage: make_fixtures.py [OUT_DIR]"""
@@ -450,9 +451,12 @@ def wmf_record(function, params=b""):
     return struct.pack("<IH", (6 + len(params)) // 2, function) + params
 
 
-def wmf_file(records, placeable=None):
-    body = b"".join(records) + wmf_record(0)
-    header = struct.pack("<HHHIHIH", 1, 9, 0x0300, 9 + len(body) // 2, 0, 8, 0)
+def wmf_file(records, placeable=None, objects=0, end=True, sizes=None):
+    """sizes: the header's (size, largest record) in words when they are to lie."""
+    records = list(records) + ([wmf_record(0)] if end else [])
+    body = b"".join(records)
+    size, largest = sizes or (9 + len(body) // 2, max(len(r) for r in records) // 2)
+    header = struct.pack("<HHHIHIH", 1, 9, 0x0300, size, objects, largest, 0)
     data = header + body
     if placeable:
         left, top, right, bottom, inch = placeable
@@ -464,25 +468,166 @@ def wmf_file(records, placeable=None):
     return data
 
 
-def expect_metafile(name, w, h):
-    expected.append("%s %d %d metafile" % (name, w, h))
+def expect_metafile(name, w, h, w_mm100, h_mm100):
+    expected.append("%s %d %d metafile %d %d" % (name, w, h, w_mm100, h_mm100))
 
 
-def emf_file(frame, records=(), device=(1024, 768), mm=(270, 203)):
-    body = b"".join(records) + struct.pack("<IIIII", 14, 20, 0, 0, 20)
+def emf_file(frame, records=(), device=(1024, 768), mm=(270, 203), handles=1, end=True, sizes=None):
+    """sizes: the header's (bytes, records) when they are to lie."""
+    records = list(records) + ([emr(14, struct.pack("<III", 0, 16, 20))] if end else [])
+    body = b"".join(records)
+    size, count = sizes or (88 + len(body), 1 + len(records))
     header = struct.pack("<II4i4iIIIIHHIIIiiii", 1, 88, 0, 0, 100, 50, *frame, 0x464D4520, 0x10000,
-                         88 + len(body), 2 + len(records), 1, 0, 0, 0, 0, *device, *mm)
+                         size, count, handles, 0, 0, 0, 0, *device, *mm)
     return header + body
+
+
+def emr(kind, payload=b""):
+    return struct.pack("<II", kind, 8 + len(payload)) + payload
+
+
+def dib(w, h, bits=24, colours=0, palette=b"", rows=None):
+    """A BITMAPINFOHEADER, its colour table and rows (zeros unless given)."""
+    stride = (w * bits + 31) // 32 * 4
+    rows = b"\0" * (stride * h) if rows is None else rows
+    return struct.pack("<IiiHHIIiiII", 40, w, h, 1, bits, 0, len(rows), 0, 0, colours, 0) + palette, rows
+
+
+# Records of both kinds that name objects, count points and carry bitmaps and text.
+WMF_BRUSH = wmf_record(0x02FC, struct.pack("<HIH", 0, 0x0000FF, 0))
+
+
+def wmf_object(function, index):
+    return wmf_record(function, struct.pack("<H", index))
+
+
+def wmf_polygon(count, points):
+    return wmf_record(0x0324, struct.pack("<H", count) + b"".join(struct.pack("<hh", *p) for p in points))
+
+
+def wmf_polypolygon(counts, points):
+    return wmf_record(0x0538, struct.pack("<H%dH" % len(counts), len(counts), *counts)
+                      + b"".join(struct.pack("<hh", *p) for p in points))
+
+
+def wmf_stretch_dib(bitmap):
+    header, rows = bitmap
+    return wmf_record(0x0F43, struct.pack("<IHhhhhhhhh", 0x00CC0020, 0, 2, 2, 0, 0, 20, 20, 0, 0) + header + rows)
+
+
+def wmf_text(count, text):
+    return wmf_record(0x0521, struct.pack("<H", count) + text + b"\0" * (len(text) % 2) + struct.pack("<hh", 5, 5))
+
+
+EMF_BRUSH = emr(39, struct.pack("<IIII", 1, 0, 0x0000FF, 0))
+TRIANGLE = [(0, 0), (10, 0), (5, 8)]
+
+
+def emr_object(kind, index):
+    return emr(kind, struct.pack("<I", index))
+
+
+def emr_polyline16(count, points):
+    return emr(87, struct.pack("<4iI", 0, 0, 10, 10, count) + b"".join(struct.pack("<hh", *p) for p in points))
+
+
+def emr_polypolygon16(counts, points):
+    return emr(91, struct.pack("<4iII%dI" % len(counts), 0, 0, 10, 10, len(counts), len(points), *counts)
+               + b"".join(struct.pack("<hh", *p) for p in points))
+
+
+def emr_stretch_dibits(bitmap, bits_at=None, header_at=80):
+    header, rows = bitmap
+    fixed = 80
+    bits_at = fixed + len(header) if bits_at is None else bits_at
+    return emr(81, struct.pack("<4i6iIIIIIIii", 0, 0, 20, 20, 0, 0, 0, 0, 2, 2, header_at, len(header), bits_at,
+                               len(rows), 0, 0x00CC0020, 20, 20) + header + rows)
+
+
+def emr_text(chars, text):
+    string_at = 76
+    return emr(84, struct.pack("<4iIff", 0, 0, 10, 10, 1, 1.0, 1.0)
+               + struct.pack("<iiIII4iI", 5, 5, chars, string_at, 0, 0, 0, 10, 10, 0) + text)
+
+
+def emr_clip_region(count, rects):
+    data = struct.pack("<IIII4i", 32, 1, count, 16 * len(rects), 0, 0, 10, 10) + b"".join(struct.pack("<4i", *r) for r in rects)
+    return emr(75, struct.pack("<II", len(data), 5) + data)
+
+
+def emr_gradient(vertices, rect):
+    return emr(118, struct.pack("<4iIII", 0, 0, 10, 10, len(vertices), 1, 0)
+               + b"".join(struct.pack("<iiHHHH", x, y, 0, 0, 0, 0) for x, y in vertices) + struct.pack("<II", *rect))
+
+
+def make_metafile_lies():
+    """Sound records and records that lie about what they hold, which GDI would believe."""
+    extent = wmf_record(0x020C, struct.pack("<hh", 20, 20))
+    two_by_two = dib(2, 2)
+    save("wmf/objects_and_bitmap.wmf", wmf_file(
+        [extent, WMF_BRUSH, wmf_object(0x012D, 0), wmf_polygon(3, TRIANGLE), wmf_object(0x01F0, 0), WMF_BRUSH,
+         wmf_object(0x012D, 0), wmf_polypolygon([3, 3], TRIANGLE * 2), wmf_stretch_dib(two_by_two),
+         wmf_text(2, b"Hi")], objects=1))
+    expect_metafile("wmf/objects_and_bitmap.wmf", 20, 20, 529, 529)
+    lies = {
+        "object_past_table": [WMF_BRUSH, wmf_object(0x012D, 1)],
+        "more_objects_than_table": [WMF_BRUSH, WMF_BRUSH],
+        "polygon_points_past_record": [wmf_polygon(100, TRIANGLE)],
+        "polypolygon_counts_past_record": [wmf_polypolygon([3, 300], TRIANGLE * 2)],
+        "bitmap_rows_past_record": [wmf_stretch_dib((dib(2, 100)[0], two_by_two[1]))],
+        "bitmap_palette_past_record": [wmf_stretch_dib(dib(2, 2, bits=8, palette=b"\0" * 16, rows=b"\0" * 8))],
+        "text_past_record": [wmf_text(200, b"Hi")],
+        "record_shorter_than_its_fields": [wmf_record(0x041B, struct.pack("<hh", 1, 1))],
+    }
+    for name, records in lies.items():
+        save("wmf/%s.wmf" % name, wmf_file([extent] + records, objects=1))
+        expect_error("wmf/%s.wmf" % name, "damaged")
+    # What follows the end record never reaches GDI, and the header's sizes are made true.
+    save("wmf/records_after_end.wmf", wmf_file([extent, wmf_record(0), struct.pack("<IH", 0, 0x0213)], sizes=(4000, 4000)))
+    expect_metafile("wmf/records_after_end.wmf", 20, 20, 529, 529)
+    save("wmf/no_end_record.wmf", wmf_file([extent], end=False, sizes=(4000, 4000)))
+    expect_metafile("wmf/no_end_record.wmf", 20, 20, 529, 529)
+
+    frame = (0, 0, 2645, 1322)
+    save("emf/objects_and_bitmap.emf", emf_file(frame, [
+        EMF_BRUSH, emr_object(37, 1), emr_polyline16(3, TRIANGLE), emr_polypolygon16([3, 3], TRIANGLE * 2),
+        emr_stretch_dibits(two_by_two), emr_text(2, "Hi".encode("utf-16-le")), emr_clip_region(1, [(0, 0, 5, 5)]),
+        emr_gradient([(0, 0), (9, 9)], (0, 1)), emr_object(40, 1)], handles=2))
+    expect_metafile("emf/objects_and_bitmap.emf", 100, 50, 2645, 1322)
+    lies = {
+        "object_past_handles": [emr_object(37, 5)],
+        "object_in_the_metafiles_own_slot": [emr_object(40, 0)],
+        "polyline_points_past_record": [emr_polyline16(100, TRIANGLE)],
+        "polygon_counts_disagree": [emr_polypolygon16([3, 300], TRIANGLE * 2)],
+        "bitmap_offset_past_record": [emr_stretch_dibits(two_by_two, bits_at=4000)],
+        "bitmap_without_its_header": [emr_stretch_dibits(two_by_two, header_at=0)],
+        "bitmap_rows_past_bits": [emr_stretch_dibits((dib(2, 100)[0], two_by_two[1]))],
+        "text_past_record": [emr_text(500, "Hi".encode("utf-16-le"))],
+        "region_rectangles_past_record": [emr_clip_region(50, [(0, 0, 5, 5)])],
+        "gradient_vertex_past_vertices": [emr_gradient([(0, 0), (9, 9)], (0, 7))],
+        "record_shorter_than_its_fields": [emr(37)],
+    }
+    for name, records in lies.items():
+        save("emf/%s.emf" % name, emf_file(frame, records, handles=2))
+        expect_error("emf/%s.emf" % name, "damaged")
+    save("emf/records_after_end.emf", emf_file(frame, [emr(14, struct.pack("<III", 0, 16, 20)), struct.pack("<II", 9, 0)],
+                                               sizes=(1 << 30, 9)))
+    expect_metafile("emf/records_after_end.emf", 100, 50, 2645, 1322)
+    save("emf/no_end_record.emf", emf_file(frame, [emr(9, struct.pack("<ii", 100, 50))], end=False, sizes=(1 << 30, 9)))
+    expect_metafile("emf/no_end_record.emf", 100, 50, 2645, 1322)
 
 
 def make_metafiles():
     line = wmf_record(0x0213, struct.pack("<hh", 40, 80))
     save("wmf/placeable.wmf", wmf_file([wmf_record(0x020C, struct.pack("<hh", 720, 1440)), line], (0, 0, 1440, 720, 1440)))
-    expect_metafile("wmf/placeable.wmf", 96, 48)
+    expect_metafile("wmf/placeable.wmf", 96, 48, 2540, 1270)
+    # 60,000 inches: in 0.01 mm still a LONG, though not when reckoned from pixels in 32 bits.
+    save("wmf/frame_of_60000_inches.wmf", wmf_file([line], (-30000, 0, 30000, 1, 1)))
+    expect_metafile("wmf/frame_of_60000_inches.wmf", 5760000, 96, 152400000, 2540)
     save("wmf/plain.wmf", wmf_file([line, wmf_record(0x020C, struct.pack("<hh", 100, 200)), line]))
-    expect_metafile("wmf/plain.wmf", 200, 100)
+    expect_metafile("wmf/plain.wmf", 200, 100, 5292, 2646)
     save("wmf/plain_without_extent.wmf", wmf_file([line]))
-    expect_metafile("wmf/plain_without_extent.wmf", 0, 0)
+    expect_metafile("wmf/plain_without_extent.wmf", 0, 0, 0, 0)
     save("wmf/record_of_size_zero.wmf", wmf_file([line, struct.pack("<IH", 0, 0x0213)]))
     expect_error("wmf/record_of_size_zero.wmf", "damaged")
     save("wmf/record_past_end.wmf", wmf_file([line, struct.pack("<IH", 400, 0x0213)]))
@@ -490,9 +635,12 @@ def make_metafiles():
 
     set_extent = struct.pack("<IIii", 9, 16, 100, 50)  # EMR_SETWINDOWEXTEX
     save("emf/picture.emf", emf_file((0, 0, 2645, 1322), [set_extent]))
-    expect_metafile("emf/picture.emf", 100, 50)
+    expect_metafile("emf/picture.emf", 100, 50, 2645, 1322)
+    # 65,536 pixels a millimetre: 2^32 + 655 pixels wide, which 32 bits would take for 655.
+    save("emf/frame_past_32_bits.emf", emf_file((0, 0, 6553601, 1322), device=(65536, 768), mm=(1, 203)))
+    expect_error("emf/frame_past_32_bits.emf", "too_large")
     save("emf/empty.emf", emf_file((0, 0, 0, 0)))
-    expect_metafile("emf/empty.emf", 0, 0)
+    expect_metafile("emf/empty.emf", 0, 0, 0, 0)
     save("emf/record_of_size_zero.emf", emf_file((0, 0, 2645, 1322), [set_extent, struct.pack("<II", 9, 0)]))
     expect_error("emf/record_of_size_zero.emf", "damaged")
     save("emf/record_past_end.emf", emf_file((0, 0, 2645, 1322), [struct.pack("<IIii", 9, 4000, 1, 1)]))
@@ -507,6 +655,7 @@ def main():
     make_gifs()
     make_jpegs()
     make_metafiles()
+    make_metafile_lies()
     with open(os.path.join(OUT, "expected.txt"), "w") as f:
         f.write("\n".join(expected) + "\n")
 

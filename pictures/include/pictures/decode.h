@@ -20,14 +20,17 @@ Size probeSize(Format format, const uint8_t* data, size_t size);
 // Decodes a BMP, JPEG, GIF or PNG picture, shrunk into fit.box when one is given.
 Picture decodePicture(Format format, const uint8_t* data, size_t size, const Fit& fit = {});
 
-// A Windows metafile or enhanced metafile whose records have been walked and found sound, so
-// GDI can play it without hanging: bytes from gdiOffset on are what SetWinMetaFileBits
-// (WMF; the placeable header is skipped) or SetEnhMetaFileBits (EMF) take.
+// A Windows metafile or enhanced metafile whose records have been walked and checked, so GDI
+// can play it without hanging or reading outside a record: bytes are what SetWinMetaFileBits
+// (WMF, without the placeable header) or SetEnhMetaFileBits (EMF) take, the records up to the
+// end record under a header whose sizes are true.
 struct Metafile {
   Format format = Format::Emf;
-  Size frame;  // pixels at 96 dpi for WMF, on the recording device for EMF
+  // Pixels at 96 dpi for WMF, on the recording device for EMF; each side fits an int.
+  Size frame;
+  // The frame in 0.01 mm, the unit of METAFILEPICT's extent; each side fits a LONG.
+  Size frameHundredthsMm;
   std::vector<uint8_t> bytes;
-  size_t gdiOffset = 0;
 };
 
 Metafile parseMetafile(Format format, std::vector<uint8_t> bytes);

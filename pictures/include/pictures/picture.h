@@ -32,11 +32,12 @@ struct Fit {
   bool keepAspect = true;  // false: each side shrinks to the box on its own (a stretched preview)
 };
 
-// Pictures with more pixels than this are refused before anything is allocated for them:
-// 64 Mi pixels (8192 x 8192) take 256 MB as BGRA, already a lot for a 32-bit process.
-// Sides are limited too, which keeps a single row small.
-constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
-constexpr uint32_t kMaxSide = 65535;
+// Pictures whose decoding would take more memory than this are refused before anything is
+// allocated for them; 256 MB is already a lot for a 32-bit process. What counts is the output
+// (the whole picture, or only the box when it is shrunk as the rows stream in), rows at the
+// picture's width, and what a reader must hold at full size: the passes of an interlaced PNG,
+// a progressive JPEG's coefficients, the palette indices of an interlaced GIF or an RLE bitmap.
+constexpr uint64_t kMaxDecodeBytes = uint64_t{256} << 20;
 
 class PictureError : public std::runtime_error {
  public:
