@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/profile_store.h"
+#include "gui/library.h"
 #include "gui/widgets.h"
 
 namespace gui {
@@ -81,6 +83,8 @@ class System {
   virtual std::pair<int, int> pictureSize(const std::string& path) = 0;
   virtual std::uint32_t secondsNow() = 0;
   virtual core::ProfileStore& profile() = 0;
+  // The library at a full path, or null when it is missing or cannot be loaded.
+  virtual std::unique_ptr<Library> loadLibrary(const std::string& path) = 0;
 };
 
 }  // namespace gui

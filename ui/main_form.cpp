@@ -55,6 +55,8 @@ void TMainForm::bindEvents() {
   window->onHotKey = [this](int id) { WMHotKey(id); };
   window->onDropFiles = [this](const std::vector<std::string>& paths) { WMDropFiles(paths); };
   tmp_wallcount->onTimer = [this] { tmp_wallcountTimer(); };
+  pm_update->onClick = [this] { pm_updateClick(); };
+  Tmr_Update->onTimer = [this] { Tmr_UpdateTimer(); };
   app_.onMinimize = [this] { ApplicationEventsMinimize(); };
 }
 
@@ -95,8 +97,9 @@ void TMainForm::FormCreate() {
     setListControlsEnabled(false);
     stopRotation();
   }
-  // The fixed start picture and the update check join the set-up here.
+  // The fixed start picture joins the set-up here.
   LstBx_WallpapersClick();
+  LoadUpdateLibrary();
 }
 
 void TMainForm::showList(std::vector<std::string> paths) {
@@ -246,7 +249,7 @@ void TMainForm::SaveStateOnExit() {
   ini.writeInteger("CALENDAR", "Left", calendarPlace.left);
   // The fixed picture at exit joins here with the options dialog.
   for (int id = 0; id < kHotKeyCount; ++id) window->unregisterHotKey(id);
-  // The update library is released here once it is loaded at start.
+  releaseUpdateLibrary();
 }
 
 void TMainForm::WMHotKey(int id) {

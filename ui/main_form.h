@@ -58,6 +58,11 @@ class TMainForm {
   void SaveStateOnExit();
   void WMHotKey(int id);
 
+  // The update check through the library beside the program.
+  void LoadUpdateLibrary();
+  void pm_updateClick();
+  void Tmr_UpdateTimer();
+
   // Hiding to the notification area and coming back.
   void ApplicationEventsMinimize();
   void pm_RestoreClick();
@@ -73,6 +78,8 @@ class TMainForm {
   core::EntryIndex CurrentIndex = 0;
   core::EntryIndex PreviousIndex = 0;
   std::vector<std::string> WallpaperPaths;
+  std::unique_ptr<gui::Library> UpdateLibHandle;
+  gui::UpdateEntry UpdateProc;
 
   std::string MsgFile;
   std::string MsgNotFoundUseCheck;
@@ -117,6 +124,8 @@ class TMainForm {
   void stopRotation();
   void selectRandomEntry();
   void popupBeside(gui::PopupMenu& menu, int buttonTop);
+  void checkForUpdate(bool quiet);
+  void releaseUpdateLibrary();
   static constexpr int kListButtonTop = 84;
   static constexpr int kFilesButtonTop = 116;
   static constexpr int kWallpapersButtonTop = 148;

@@ -74,6 +74,7 @@ void TMainForm::createControls() {
   tmp_wallcount->setEnabled(true);
   Tmr_Update = factory_.timer(*w, "Tmr_Update");
   Tmr_Update->setInterval(86400000);
+  Tmr_Update->setEnabled(true);
 
   OpnDlg_LoadList = factory_.fileDialog({"OpnDlg_LoadList", w, false});
   OpnDlg_LoadList->filter = "Wallpaper Lists (*.wlt)|*.wlt";

@@ -48,8 +48,8 @@ std::unique_ptr<gui::ProgressBar> Factory::progressBar(const gui::ControlArgs& a
   return makeProgressBar(args, maximum);
 }
 
-std::unique_ptr<gui::Timer> Factory::timer(gui::Form& owner, const std::string&) {
-  return makeTimer(native(owner));
+std::unique_ptr<gui::Timer> Factory::timer(gui::Form& owner, const std::string& name) {
+  return makeTimer(native(owner), name);
 }
 
 std::unique_ptr<gui::PopupMenu> Factory::popupMenu(gui::Form& owner, const std::string&) {

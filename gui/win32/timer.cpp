@@ -1,11 +1,21 @@
 #include "gui/win32/timer.h"
 
+#include <cstdint>
+
 namespace win32 {
 namespace {
 
+// A timer's id comes from its name (FNV-1a), so that a test driver can post the tick of a
+// given timer to its window. The names of one window's timers differ.
+UINT_PTR timerId(const std::string& name) {
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  return hash == 0 ? 1 : hash;
+}
+
 class Timer : public gui::Timer {
  public:
-  explicit Timer(Form& owner) : owner_(owner), id_(nextId_++) {
+  Timer(Form& owner, const std::string& name) : owner_(owner), id_(timerId(name)) {
     owner_.addTimer(id_, [this] {
       if (onTimer) onTimer();
     });
@@ -30,7 +40,6 @@ class Timer : public gui::Timer {
   bool enabled() const override { return enabled_; }
 
  private:
-  static inline UINT_PTR nextId_ = 1;
   Form& owner_;
   UINT_PTR id_;
   std::uint32_t interval_ = 1000;
@@ -39,6 +48,8 @@ class Timer : public gui::Timer {
 
 }  // namespace
 
-std::unique_ptr<gui::Timer> makeTimer(Form& owner) { return std::make_unique<Timer>(owner); }
+std::unique_ptr<gui::Timer> makeTimer(Form& owner, const std::string& name) {
+  return std::make_unique<Timer>(owner, name);
+}
 
 }  // namespace win32

@@ -59,16 +59,17 @@ class Wallpaper:
         self.program = None
         self.window = None
 
-    def start(self, russian=False, shown=True):
+    def start(self, russian=False, shown=True, cwd=None):
         """Starts the program; `russian` gives it the ANSI code page of a Russian Windows;
-        `shown` false when it is to start hidden in the notification area."""
+        `shown` false when it is not to be waited for to show (hidden in the notification area,
+        or held up by a message box); `cwd` another current folder than its own."""
         if self.program:
             self.program.stop()
         saved = os.environ.get("LC_ALL")
         if russian:
             os.environ["LC_ALL"] = "ru_RU.UTF-8"
         try:
-            self.program = harness.start(self.folder.path("wallpaper.exe"))
+            self.program = harness.start(self.folder.path("wallpaper.exe"), cwd=cwd)
         finally:
             if saved is None:
                 os.environ.pop("LC_ALL", None)

@@ -12,6 +12,25 @@ class Label : public TextState<gui::Label> {};
 class Panel : public ControlState<gui::Panel> {};
 class NotifyIcon : public gui::NotifyIcon {};
 
+class Library : public gui::Library {
+ public:
+  Library(System& system, bool exportsUpdate) : system_(system), exportsUpdate_(exportsUpdate) {
+    ++system_.librariesLoaded;
+  }
+  ~Library() override { --system_.librariesLoaded; }
+  gui::UpdateEntry updateEntry() override {
+    if (!exportsUpdate_) return {};
+    return [this](const std::string& url, int selector, const std::string& build, bool quiet) {
+      system_.updateCalls.push_back({url, selector, build, quiet});
+      if (system_.duringUpdateCall) system_.duringUpdateCall();
+    };
+  }
+
+ private:
+  System& system_;
+  bool exportsUpdate_;
+};
+
 }  // namespace
 
 Form::Form(std::map<std::string, Form*>& registry, std::string name)
@@ -142,6 +161,12 @@ std::vector<gui::System::FolderEntry> System::listFolder(const std::string& fold
     if (entries.empty() || entries.back().name != entry.name) entries.push_back(entry);
   }
   return entries;
+}
+
+std::unique_ptr<gui::Library> System::loadLibrary(const std::string& path) {
+  auto library = libraries.find(path);
+  if (library == libraries.end()) return nullptr;
+  return std::make_unique<Library>(*this, library->second);
 }
 
 std::pair<int, int> System::pictureSize(const std::string& path) {

@@ -187,6 +187,17 @@ struct MessageBoxCall {
   bool owned = false;
 };
 
+struct UpdateCall {
+  std::string url;
+  int selector;
+  std::string build;
+  bool quiet;
+  bool operator==(const UpdateCall& other) const {
+    return url == other.url && selector == other.selector && build == other.build &&
+           quiet == other.quiet;
+  }
+};
+
 class System : public gui::System, public core::ProfileStore {
  public:
   using gui::System::messageBox;
@@ -201,6 +212,7 @@ class System : public gui::System, public core::ProfileStore {
   std::pair<int, int> pictureSize(const std::string& path) override;
   std::uint32_t secondsNow() override { return clock; }
   core::ProfileStore& profile() override { return *this; }
+  std::unique_ptr<gui::Library> loadLibrary(const std::string& path) override;
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
@@ -222,6 +234,11 @@ class System : public gui::System, public core::ProfileStore {
   std::set<std::string> failingReads;
   std::vector<std::string> iniWrites;  // "SECTION/Key=value" in order
   std::deque<int> answers;             // message box answers; OK when empty
+  // Libraries that load: full path -> whether they export the update entry.
+  std::map<std::string, bool> libraries;
+  std::vector<UpdateCall> updateCalls;  // into any loaded library, in order
+  gui::Handler duringUpdateCall;        // runs inside each call, to look at the program then
+  int librariesLoaded = 0;              // and not yet freed
   std::vector<MessageBoxCall> messageBoxes;
 };
 

@@ -5,14 +5,17 @@ import http.server
 import socket
 import threading
 import time
+import urllib.parse
 
 VERSION_FILE_PATH = "/download/update.ver"
 
 
 class VersionFileServer:
-    """Serves one version file (bytes) at the version file path, optionally after a delay.
+    """Serves one version file (bytes) at the version file path, optionally after a delay;
+    also as a proxy, asked for an absolute address with that path.
 
-    Any other path gets a 404 error page. Records (path, user agent) of every request.
+    Any other path gets a 404 error page. Records (path, user agent) of every request; a
+    proxy's path is the whole address.
     """
 
     def __init__(self):
@@ -25,7 +28,7 @@ class VersionFileServer:
             def do_GET(self):
                 server.requests.append((self.path, self.headers.get("User-Agent")))
                 time.sleep(server.delay_seconds)
-                if self.path == VERSION_FILE_PATH:
+                if urllib.parse.urlsplit(self.path).path == VERSION_FILE_PATH:
                     self.send_response(200)
                     body = server.body
                 else:
@@ -45,6 +48,9 @@ class VersionFileServer:
 
     def url(self, path=VERSION_FILE_PATH):
         return f"http://127.0.0.1:{self.port}{path}"
+
+    def proxy(self):
+        return f"http://127.0.0.1:{self.port}"
 
     def __enter__(self):
         self._thread.start()
