@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/profile_store.h"
+#include "gui/desktop_wallpaper.h"
 #include "gui/widgets.h"
 
 namespace gui {
@@ -81,6 +82,10 @@ class System {
   virtual std::pair<int, int> pictureSize(const std::string& path) = 0;
   virtual std::uint32_t secondsNow() = 0;
   virtual core::ProfileStore& profile() = 0;
+  // The bytes of one of the program's own resources; throws core::AppError when it has none
+  // of that name and type.
+  virtual std::string programResource(const std::string& name, const std::string& type) = 0;
+  virtual DesktopWallpaper& desktopWallpaper() = 0;
 };
 
 }  // namespace gui
