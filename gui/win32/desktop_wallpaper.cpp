@@ -1,8 +1,10 @@
 // The wallpaper handed to the desktop: through the shell's Active Desktop object, or through
 // SystemParametersInfoA with the style written where the desktop reads it.
 
-#include <wininet.h>  // before shlobj.h, which declares IActiveDesktop only after it
-// After wininet.h.
+#include <windows.h>
+// After windows.h: it needs its types.
+#include <wininet.h>
+// After wininet.h: IActiveDesktop is declared only where wininet.h came first.
 #include <objbase.h>
 #include <shlobj.h>
 

@@ -11,6 +11,7 @@
 #include "core/cp1251.h"
 #include "tests/support/fake_gui.h"
 #include "ui/main_form.h"
+#include "ui/settings_form.h"
 
 // A file's bytes, for fixtures kept beside the tests.
 inline std::string fileBytes(const char* path) {
@@ -27,6 +28,7 @@ class MainFormTest : public testing::Test {
     program->start();
   }
   TMainForm& main() { return *program->mainForm(); }
+  TSettingsForm& options() { return *program->settingsForm(); }
   fake::ListBox& list() { return static_cast<fake::ListBox&>(*main().LstBx_Wallpapers); }
   fake::FileDialog& dialog(const char* name) { return *factory.dialogs.at(name); }
   std::string caption() { return main().window->text(); }
