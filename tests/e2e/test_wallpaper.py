@@ -61,6 +61,18 @@ class SetWallpaper(WallpaperTest):
         self.assertEqual(self.app.list_items().selected, 2)
         self.assertFalse(self.folder.path("start.bmp").exists())
 
+    def test_a_double_click_on_the_tray_icon_sets_once_and_restores_the_window(self):
+        a, _, _ = self.start_with_list(["a.bmp", "b.bmp", "c.bmp"])
+        self.driver.select(self.app.list_box(), 0)
+        self.driver.close(self.app.window)
+        harness.wait_until(lambda: not self.driver.visible(self.app.window),
+                           what="the window to hide")
+        self.app.click_tray_icon(times=2)
+        harness.wait_until(lambda: self.driver.visible(self.app.window),
+                           what="the window to come back")
+        self.wait_for_wallpaper(a)
+        self.assertEqual(self.app.list_items().selected, 1, "one set, not two")
+
     def test_the_style_is_the_dialogs_live_choice_and_is_saved_with_the_file(self):
         a, b = self.start_with_list(["a.bmp", "b.bmp"], WallpaperType="1")
         self.driver.select(self.app.list_box(), 0)

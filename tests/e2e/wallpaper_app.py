@@ -115,8 +115,8 @@ class Wallpaper:
         y = top + 11 if item == "first" else bottom - 11
         _xdotool("mousemove", str(left + 20), str(y), "click", "1")
 
-    def click_tray_icon(self):
-        _xdotool("mousemove", *TRAY_ICON, "click", "1")
+    def click_tray_icon(self, times=1):
+        _xdotool("mousemove", *TRAY_ICON, "click", "--repeat", str(times), "--delay", "80", "1")
 
     def double_click_item(self, index):
         """Double-clicks a list entry with the mouse; the first click selects it."""
