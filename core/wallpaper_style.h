@@ -24,7 +24,8 @@ struct DesktopStyleValues {
 DesktopStyleValues desktopStyleValues(WallpaperStyle style);
 
 // Whether the desktop can take a path whole: its path buffers hold 260 characters with the
-// terminating zero, and a path cut short would name another file or none.
+// terminating zero, and a path cut short would name another file or none. Counted in bytes,
+// which are the characters of a single-byte code page and never fewer than them.
 bool fitsDesktopPath(const std::string& path);
 
 }  // namespace core

@@ -130,8 +130,10 @@ class TMainForm {
 
   // Applying a wallpaper.
   void SetDesktopWallpaper(const std::string& path, core::WallpaperStyle style);
+  // False when the picture did not decode: the error is shown and the program asked to end.
   bool LoadJpegResource(const std::string& name, pictures::Picture& picture);
   void RestartRotationPeriod();
+
   static constexpr int kListButtonTop = 84;
   static constexpr int kFilesButtonTop = 116;
   static constexpr int kWallpapersButtonTop = 148;
