@@ -39,7 +39,7 @@ void Program::start() {
   preview_ = std::make_unique<TPreViewForm>(factory_);
   splash_->step();
   settings_ = std::make_unique<TSettingsForm>(factory_);
-  splash_->step();
+  runCreationHandler([&] { settings_->FormCreate(ini); });
   main_->setLaterWindows(about_.get(), calendar_.get(), preview_.get(), settings_.get());
 
   bool minimized = ini.readBool("GENERAL", "Minimize", false);

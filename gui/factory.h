@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/widgets.h"
 
@@ -46,6 +47,10 @@ class Factory {
   virtual std::unique_ptr<Label> label(const ControlArgs& args, LabelLook look) = 0;
   virtual std::unique_ptr<Picture> picture(const ControlArgs& args, PictureLook look) = 0;
   virtual std::unique_ptr<ListBox> listBox(const ControlArgs& args) = 0;
+  virtual std::unique_ptr<CheckBox> checkBox(const ControlArgs& args) = 0;
+  // The items are interface texts, one radio button each, top to bottom.
+  virtual std::unique_ptr<RadioGroup> radioGroup(const ControlArgs& args,
+                                                 const std::vector<std::string>& items) = 0;
   virtual std::unique_ptr<SpinEdit> spinEdit(const ControlArgs& args, int minimum, int maximum) = 0;
   virtual std::unique_ptr<ProgressBar> progressBar(const ControlArgs& args, int maximum) = 0;
   virtual std::unique_ptr<Timer> timer(Form& owner, const std::string& name) = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/profile_store.h"
+#include "gui/desktop_wallpaper.h"
 #include "gui/library.h"
 #include "gui/widgets.h"
 
@@ -85,6 +86,10 @@ class System {
   virtual core::ProfileStore& profile() = 0;
   // The library at a full path, or null when it is missing or cannot be loaded.
   virtual std::unique_ptr<Library> loadLibrary(const std::string& path) = 0;
+  // The bytes of one of the program's own resources; throws core::AppError when it has none
+  // of that name and type.
+  virtual std::string programResource(const std::string& name, const std::string& type) = 0;
+  virtual DesktopWallpaper& desktopWallpaper() = 0;
 };
 
 }  // namespace gui

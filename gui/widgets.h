@@ -47,6 +47,20 @@ class Label : public TextControl {};
 
 class Panel : public Control {};
 
+class CheckBox : public TextControl {
+ public:
+  virtual bool checked() const = 0;
+  virtual void setChecked(bool checked) = 0;
+};
+
+// A framed group of choices of which at most one is chosen; the caption is the frame's.
+class RadioGroup : public TextControl {
+ public:
+  // -1 when nothing is chosen; -1 or an item's index is set.
+  virtual int itemIndex() const = 0;
+  virtual void setItemIndex(int index) = 0;
+};
+
 // How a picture control draws its picture: stretched over the control, keeping its aspect
 // ratio, centred; with none of these, at its own size in the top-left corner.
 struct PictureDrawing {

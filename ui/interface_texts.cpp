@@ -2,6 +2,7 @@
 
 #include "core/cp1251.h"
 #include "ui/main_form.h"
+#include "ui/settings_form.h"
 #include "ui/simple_form.h"
 
 void TMainForm::ApplyInterfaceTexts() {
@@ -30,8 +31,11 @@ void TMainForm::ApplyInterfaceTexts() {
   pm_Exit->setText(cp1251("Выход"));
   btn_set->setText(pm_setwall->text());
   if (preview_) preview_->form().setText(cp1251("Просмотр"));
-  if (options_) options_->form().setText(cp1251("Настройки"));
-  // The options dialog's own controls take their texts here once it has them.
+  if (options_) {
+    options_->form().setText(cp1251("Настройки"));
+    options_->RdGrp_Where->setText(cp1251("Устанавливать обои"));
+    options_->ChckBx_OnExit->setText(cp1251("При выходе из программы"));
+  }
   if (about_) about_->form().setText(pm_about->text());
   MsgFile = cp1251("Файл");
   MsgNotFoundUseCheck = cp1251("не найден! Используйте 'Проверку Файлов'");

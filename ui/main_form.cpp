@@ -5,6 +5,7 @@
 #include "core/list_file.h"
 #include "core/paths.h"
 #include "desktop/calendar_form.h"
+#include "ui/settings_form.h"
 
 namespace {
 constexpr int kHotKeyCount = 7;
@@ -39,6 +40,10 @@ void TMainForm::bindEvents() {
   pm_open->onClick = [this] { mm_LoadClick(); };
   pm_save->onClick = [this] { pm_saveClick(); };
   pm_saveas->onClick = [this] { pm_saveasClick(); };
+  pm_setwall->onClick = [this] { mm_SetWallClick(); };
+  btn_set->onClick = [this] { mm_SetWallClick(); };
+  LstBx_Wallpapers->onDoubleClick = [this] { mm_SetWallClick(); };
+  CoolTrayIcon->onClick = [this] { mm_SetWallClick(); };
   pm_Restore->onClick = [this] { pm_RestoreClick(); };
   pm_Exit->onClick = [this] { mm_ExitClick(); };
   LstBx_Wallpapers->onClick = [this] { LstBx_WallpapersClick(); };
@@ -97,7 +102,7 @@ void TMainForm::FormCreate() {
     setListControlsEnabled(false);
     stopRotation();
   }
-  // The fixed start picture joins the set-up here.
+  if (ini.readBool("WALLPAPER", "OnStart", true)) ApplyFixedWallpaper();
   LstBx_WallpapersClick();
   LoadUpdateLibrary();
 }
@@ -247,13 +252,16 @@ void TMainForm::SaveStateOnExit() {
   gui::Rect calendarPlace = calendar_->form().bounds();
   ini.writeInteger("CALENDAR", "Top", calendarPlace.top);
   ini.writeInteger("CALENDAR", "Left", calendarPlace.left);
-  // The fixed picture at exit joins here with the options dialog.
+  if (options_->ChckBx_OnExit->checked()) ApplyFixedWallpaper();
   for (int id = 0; id < kHotKeyCount; ++id) window->unregisterHotKey(id);
   releaseUpdateLibrary();
 }
 
 void TMainForm::WMHotKey(int id) {
   switch (id) {
+    case 0:
+      mm_SetWallClick();
+      break;
     case 2:
       app_.minimize();
       break;

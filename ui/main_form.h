@@ -9,11 +9,16 @@
 #include "core/entry_index.h"
 #include "core/random_index.h"
 #include "core/settings_file.h"
+#include "core/wallpaper_style.h"
 #include "gui/factory.h"
 #include "gui/system.h"
 
 class SimpleForm;
 class TCalendarForm;
+class TSettingsForm;
+namespace pictures {
+struct Picture;
+}
 
 class TMainForm {
  public:
@@ -23,7 +28,7 @@ class TMainForm {
 
   // The windows made after this one, which the interface texts and the exit save reach.
   void setLaterWindows(SimpleForm* about, TCalendarForm* calendar, SimpleForm* preview,
-                       SimpleForm* options) {
+                       TSettingsForm* options) {
     about_ = about;
     calendar_ = calendar;
     preview_ = preview;
@@ -67,12 +72,17 @@ class TMainForm {
   void ApplicationEventsMinimize();
   void pm_RestoreClick();
 
+  // Applying a wallpaper: the selected entry in the options' style, then the selection moves on
+  // to the entry the next change applies. The start picture is written as start.bmp and set.
+  void mm_SetWallClick();
+  void ApplyFixedWallpaper();
+
   // Running state shared with the rest of the program.
   std::string AppDir;
   std::string ListFileName;
   std::string ListDir;
   std::string FilesDir;
-  std::int64_t SecondsLeft = 0;
+  std::int32_t SecondsLeft = 0;
   bool RotationOn = false;
   bool PausedByFullScreen = false;
   core::EntryIndex CurrentIndex = 0;
@@ -126,6 +136,13 @@ class TMainForm {
   void popupBeside(gui::PopupMenu& menu, int buttonTop);
   void checkForUpdate(bool quiet);
   void releaseUpdateLibrary();
+
+  // Applying a wallpaper.
+  void SetDesktopWallpaper(const std::string& path, core::WallpaperStyle style);
+  // False when the picture did not decode: the error is shown and the program asked to end.
+  bool LoadJpegResource(const std::string& name, pictures::Picture& picture);
+  void RestartRotationPeriod();
+
   static constexpr int kListButtonTop = 84;
   static constexpr int kFilesButtonTop = 116;
   static constexpr int kWallpapersButtonTop = 148;
@@ -138,5 +155,5 @@ class TMainForm {
   SimpleForm* about_ = nullptr;
   TCalendarForm* calendar_ = nullptr;
   SimpleForm* preview_ = nullptr;
-  SimpleForm* options_ = nullptr;
+  TSettingsForm* options_ = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "gui/factory.h"
 #include "gui/win32/events.h"
@@ -27,6 +29,9 @@ std::unique_ptr<gui::Button> makeButton(const gui::ControlArgs& args);
 std::unique_ptr<gui::Label> makeLabel(const gui::ControlArgs& args, gui::LabelLook look);
 std::unique_ptr<gui::Picture> makePicture(const gui::ControlArgs& args, gui::PictureLook look);
 std::unique_ptr<gui::ListBox> makeListBox(const gui::ControlArgs& args);
+std::unique_ptr<gui::CheckBox> makeCheckBox(const gui::ControlArgs& args);
+std::unique_ptr<gui::RadioGroup> makeRadioGroup(const gui::ControlArgs& args,
+                                                const std::vector<std::string>& items);
 std::unique_ptr<gui::SpinEdit> makeSpinEdit(const gui::ControlArgs& args, int minimum, int maximum);
 std::unique_ptr<gui::ProgressBar> makeProgressBar(const gui::ControlArgs& args, int maximum);
 

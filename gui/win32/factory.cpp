@@ -39,6 +39,15 @@ std::unique_ptr<gui::ListBox> Factory::listBox(const gui::ControlArgs& args) {
   return makeListBox(args);
 }
 
+std::unique_ptr<gui::CheckBox> Factory::checkBox(const gui::ControlArgs& args) {
+  return makeCheckBox(args);
+}
+
+std::unique_ptr<gui::RadioGroup> Factory::radioGroup(const gui::ControlArgs& args,
+                                                     const std::vector<std::string>& items) {
+  return makeRadioGroup(args, items);
+}
+
 std::unique_ptr<gui::SpinEdit> Factory::spinEdit(const gui::ControlArgs& args, int minimum,
                                                  int maximum) {
   return makeSpinEdit(args, minimum, maximum);

@@ -67,9 +67,12 @@ class NotifyIcon : public gui::NotifyIcon {
   void handle(UINT event) {
     switch (event) {
       case WM_LBUTTONUP:
-        fire(onClick);
+        // The release that ends a double click is no click of its own.
+        if (!doubleClicked_) fire(onClick);
+        doubleClicked_ = false;
         break;
       case WM_LBUTTONDBLCLK:
+        doubleClicked_ = true;
         fire(onDoubleClick);
         break;
       case WM_RBUTTONUP:
@@ -82,6 +85,7 @@ class NotifyIcon : public gui::NotifyIcon {
   Form& owner_;
   gui::PopupMenu& menu_;
   NOTIFYICONDATAW data_{};
+  bool doubleClicked_ = false;
 };
 
 }  // namespace

@@ -131,6 +131,14 @@ std::pair<int, int> System::pictureSize(const std::string& path) {
   return {static_cast<int>(size.width), static_cast<int>(size.height)};
 }
 
+std::string System::programResource(const std::string& name, const std::string& type) {
+  HRSRC found = FindResourceA(nullptr, name.c_str(), type.c_str());
+  HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  if (!bytes) throw core::AppError("The program has no resource " + name);
+  return std::string(static_cast<const char*>(bytes), SizeofResource(nullptr, found));
+}
+
 std::uint32_t System::secondsNow() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
 std::string System::read(const std::string& path, const std::string& section,

@@ -13,6 +13,8 @@
 
 namespace win32 {
 
+std::unique_ptr<gui::DesktopWallpaper> makeDesktopWallpaper();
+
 class Application : public gui::Application {
  public:
   Application();
@@ -46,6 +48,9 @@ class Factory : public gui::Factory {
   std::unique_ptr<gui::Picture> picture(const gui::ControlArgs& args,
                                         gui::PictureLook look) override;
   std::unique_ptr<gui::ListBox> listBox(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::CheckBox> checkBox(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::RadioGroup> radioGroup(const gui::ControlArgs& args,
+                                              const std::vector<std::string>& items) override;
   std::unique_ptr<gui::SpinEdit> spinEdit(const gui::ControlArgs& args, int minimum,
                                           int maximum) override;
   std::unique_ptr<gui::ProgressBar> progressBar(const gui::ControlArgs& args, int maximum) override;
@@ -77,11 +82,16 @@ class System : public gui::System, public core::ProfileStore {
   std::uint32_t secondsNow() override;
   core::ProfileStore& profile() override { return *this; }
   std::unique_ptr<gui::Library> loadLibrary(const std::string& path) override;
+  std::string programResource(const std::string& name, const std::string& type) override;
+  gui::DesktopWallpaper& desktopWallpaper() override { return *desktop_; }
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
   bool write(const std::string& path, const std::string& section, const std::string& key,
              const std::string& value) override;
+
+ private:
+  std::unique_ptr<gui::DesktopWallpaper> desktop_ = makeDesktopWallpaper();
 };
 
 }  // namespace win32

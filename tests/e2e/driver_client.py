@@ -26,6 +26,8 @@ Child = namedtuple("Child", "handle cls id visible enabled text")
 ListBox = namedtuple("ListBox", "selected items")
 # icon: "question", "warning", "error", "information" or "" (none, or not a standard one).
 MessageBox = namedtuple("MessageBox", "hwnd caption text buttons icon")
+# The desktop's wallpaper file and the style values the user profile keeps ("" when absent).
+Wallpaper = namedtuple("Wallpaper", "path style tile")
 
 
 class Driver:
@@ -146,6 +148,11 @@ class Driver:
 
     def cancel_file_dialog(self, timeout_ms=None):
         return self._handle("file-dialog", "--cancel", timeout_ms=timeout_ms)
+
+    # The desktop.
+    def wallpaper(self):
+        fields = dict(line.split("=", 1) for line in self.run("wallpaper"))
+        return Wallpaper(_unescape(fields["path"]), fields["style"], fields["tile"])
 
     # Files, as the shell and other programs use them.
     def drop_files(self, hwnd, *windows_paths):

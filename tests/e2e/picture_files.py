@@ -1,5 +1,6 @@
 """Small pictures of one solid colour in every format the program reads, made here so the
-screenshot test knows what each must show."""
+screenshot test knows what each must show; and a reader of the PPM files screenshots and djpeg
+give."""
 
 import struct
 import subprocess
@@ -97,3 +98,23 @@ def emf(width, height, rgb):
 
 
 MAKERS = {"bmp": bmp, "jpg": jpeg, "gif": gif, "png": png, "wmf": wmf, "emf": emf}
+
+
+def read_ppm(path):
+    """A function giving the (r, g, b) of a pixel of a binary PPM file."""
+    data = path.read_bytes()
+    fields, offset = [], 0
+    while len(fields) < 4:
+        if data[offset:offset + 1] == b"#":
+            offset = data.index(b"\n", offset)
+        elif data[offset:offset + 1].isspace():
+            offset += 1
+        else:
+            end = offset
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[offset:end])
+            offset = end
+    width = int(fields[1])
+    pixels = data[offset + 1:]
+    return lambda x, y: tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3])

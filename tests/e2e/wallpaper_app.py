@@ -14,6 +14,9 @@ TITLE = "Varnok Wallpaper 2008"
 LIST_CAPTION = TITLE + " - Wallpaper List: "
 CONFIRM_EXIT = "Вы действительно хотите закрыть Varnok Wallpaper?"
 SOURCE = Path(__file__).resolve().parents[2]
+# The notification-area icon: the only one in the corner of the virtual desktop's taskbar.
+TRAY_ICON = ("1013", "757")
+LIST_ITEM_HEIGHT = 13
 
 
 def _command_ids():
@@ -107,12 +110,21 @@ class Wallpaper:
     def choose_from_tray_menu(self, item):
         """Right-clicks the notification-area icon and clicks "first" or "last" item of its menu,
         as a user would with the mouse."""
-        # The icon is the only one in the corner of the virtual desktop's taskbar.
-        _xdotool("mousemove", "1013", "757", "click", "3")
+        _xdotool("mousemove", *TRAY_ICON, "click", "3")
         menu = self.driver.wait_window(title="", cls="#32768")
         left, top, right, bottom = self.driver.rect(menu)
         y = top + 11 if item == "first" else bottom - 11
         _xdotool("mousemove", str(left + 20), str(y), "click", "1")
+
+    def click_tray_icon(self, times=1):
+        _xdotool("mousemove", *TRAY_ICON, "click", "--repeat", str(times), "--delay", "80", "1")
+
+    def double_click_item(self, index):
+        """Double-clicks a list entry with the mouse; the first click selects it."""
+        left, top, right, _ = self.driver.rect(self.list_box())
+        y = top + 2 + index * LIST_ITEM_HEIGHT + LIST_ITEM_HEIGHT // 2
+        _xdotool("mousemove", str((left + right) // 2), str(y),
+                 "click", "--repeat", "2", "--delay", "80", "1")
 
     def ini(self):
         path = self.folder.path("wallpaper.ini")

@@ -99,6 +99,19 @@ std::unique_ptr<gui::ListBox> Factory::listBox(const gui::ControlArgs& args) {
   return make<ListBox>(args);
 }
 
+std::unique_ptr<gui::CheckBox> Factory::checkBox(const gui::ControlArgs& args) {
+  auto box = make<CheckBox>(args);
+  box->setText(args.text);
+  return box;
+}
+
+std::unique_ptr<gui::RadioGroup> Factory::radioGroup(const gui::ControlArgs& args,
+                                                     const std::vector<std::string>& items) {
+  auto group = make<RadioGroup>(args, items);
+  group->setText(args.text);
+  return group;
+}
+
 std::unique_ptr<gui::SpinEdit> Factory::spinEdit(const gui::ControlArgs& args, int minimum,
                                                  int maximum) {
   return make<SpinEdit>(args, minimum, maximum);
@@ -173,6 +186,26 @@ std::pair<int, int> System::pictureSize(const std::string& path) {
   auto picture = pictures.find(path);
   if (picture == pictures.end()) throw core::AppError("Cannot read the picture " + path);
   return picture->second;
+}
+
+std::string System::programResource(const std::string& name, const std::string& type) {
+  auto resource = resources.find(type + "/" + name);
+  if (resource == resources.end()) throw core::AppError("No resource " + name);
+  return resource->second;
+}
+
+bool DesktopWallpaper::setThroughActiveDesktop(const std::string& path,
+                                               core::WallpaperStyle style) {
+  calls.push_back("active-desktop " + path + " " + std::to_string(static_cast<int>(style)));
+  return activeDesktopWorks;
+}
+
+void DesktopWallpaper::saveStyle(core::WallpaperStyle style) {
+  calls.push_back("style " + std::to_string(static_cast<int>(style)));
+}
+
+void DesktopWallpaper::setFile(const std::string& path, bool saved) {
+  calls.push_back((saved ? "saved " : "session ") + path);
 }
 
 std::string System::readFile(const std::string& path) {

@@ -73,6 +73,26 @@ class ListBox : public ControlState<gui::ListBox> {
   std::int64_t index_ = -1;
 };
 
+class CheckBox : public TextState<gui::CheckBox> {
+ public:
+  bool checked() const override { return checked_; }
+  void setChecked(bool checked) override { checked_ = checked; }
+
+ private:
+  bool checked_ = false;
+};
+
+class RadioGroup : public TextState<gui::RadioGroup> {
+ public:
+  explicit RadioGroup(std::vector<std::string> itemTexts) : items(std::move(itemTexts)) {}
+  int itemIndex() const override { return index_; }
+  void setItemIndex(int index) override { index_ = index; }
+  const std::vector<std::string> items;
+
+ private:
+  int index_ = -1;
+};
+
 class SpinEdit : public ControlState<gui::SpinEdit> {
  public:
   SpinEdit(int minimum, int maximum) : minimum_(minimum), maximum_(maximum) {}
@@ -87,8 +107,12 @@ class Timer : public gui::Timer {
  public:
   void setInterval(std::uint32_t milliseconds) override { interval_ = milliseconds; }
   std::uint32_t interval() const override { return interval_; }
-  void setEnabled(bool enabled) override { enabled_ = enabled; }
+  void setEnabled(bool enabled) override {
+    if (enabled) ++starts;
+    enabled_ = enabled;
+  }
   bool enabled() const override { return enabled_; }
+  int starts = 0;  // each switch-on starts a full period
 
  private:
   std::uint32_t interval_ = 1000;
@@ -157,6 +181,9 @@ class Factory : public gui::Factory {
   std::unique_ptr<gui::Picture> picture(const gui::ControlArgs& args,
                                         gui::PictureLook look) override;
   std::unique_ptr<gui::ListBox> listBox(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::CheckBox> checkBox(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::RadioGroup> radioGroup(const gui::ControlArgs& args,
+                                              const std::vector<std::string>& items) override;
   std::unique_ptr<gui::SpinEdit> spinEdit(const gui::ControlArgs& args, int minimum,
                                           int maximum) override;
   std::unique_ptr<gui::ProgressBar> progressBar(const gui::ControlArgs& args, int maximum) override;
@@ -198,6 +225,17 @@ struct UpdateCall {
   }
 };
 
+// Records what the program hands the desktop, a line a call.
+class DesktopWallpaper : public gui::DesktopWallpaper {
+ public:
+  bool setThroughActiveDesktop(const std::string& path, core::WallpaperStyle style) override;
+  void saveStyle(core::WallpaperStyle style) override;
+  void setFile(const std::string& path, bool saved) override;
+  bool activeDesktopWorks = true;
+  std::vector<std::string> calls;  // "active-desktop <path> <style>", "style <style>",
+                                   // "saved <path>", "session <path>"
+};
+
 class System : public gui::System, public core::ProfileStore {
  public:
   using gui::System::messageBox;
@@ -213,6 +251,8 @@ class System : public gui::System, public core::ProfileStore {
   std::uint32_t secondsNow() override { return clock; }
   core::ProfileStore& profile() override { return *this; }
   std::unique_ptr<gui::Library> loadLibrary(const std::string& path) override;
+  std::string programResource(const std::string& name, const std::string& type) override;
+  gui::DesktopWallpaper& desktopWallpaper() override { return desktop; }
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
@@ -240,6 +280,8 @@ class System : public gui::System, public core::ProfileStore {
   gui::Handler duringUpdateCall;        // runs inside each call, to look at the program then
   int librariesLoaded = 0;              // and not yet freed
   std::vector<MessageBoxCall> messageBoxes;
+  std::map<std::string, std::string> resources;  // "TYPE/NAME" -> bytes
+  DesktopWallpaper desktop;
 };
 
 class Application : public gui::Application {

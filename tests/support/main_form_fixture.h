@@ -3,20 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "app/program.h"
 #include "core/cp1251.h"
 #include "tests/support/fake_gui.h"
 #include "ui/main_form.h"
+#include "ui/settings_form.h"
+
+// A file's bytes, for fixtures kept beside the tests.
+inline std::string fileBytes(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 class MainFormTest : public testing::Test {
  protected:
+  // A small JPEG stands in for the built-in start picture, which start-up sets by default.
+  MainFormTest() { system.resources["JPEG/STARTJPEG"] = fileBytes(START_JPEG_FIXTURE); }
   void start() {
     program = std::make_unique<Program>(factory, system, app);
     program->start();
   }
   TMainForm& main() { return *program->mainForm(); }
+  TSettingsForm& options() { return *program->settingsForm(); }
   fake::ListBox& list() { return static_cast<fake::ListBox&>(*main().LstBx_Wallpapers); }
   fake::FileDialog& dialog(const char* name) { return *factory.dialogs.at(name); }
   std::string caption() { return main().window->text(); }

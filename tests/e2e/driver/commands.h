@@ -54,6 +54,7 @@ int answer(const Arguments& args);
 int file_dialog(const Arguments& args);
 
 int hold_desktop(const Arguments& args);
+int wallpaper(const Arguments& args);
 
 int drop_files(const Arguments& args);
 int hold_file(const Arguments& args);

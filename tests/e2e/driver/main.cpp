@@ -47,6 +47,8 @@ Handles are hexadecimal (0x1003e); numbers decimal or 0x hexadecimal. Texts are 
   file-dialog PATH [--timeout-ms N]   type PATH in an open/save dialog and press OK
   file-dialog --cancel [--timeout-ms N]
   hold-desktop     stay on the virtual desktop until killed, so Wine keeps it up
+  wallpaper        -> path= (SPI_GETDESKWALLPAPER), style= and tile= (WallpaperStyle and
+                      TileWallpaper of HKCU\Control Panel\Desktop, empty when absent)
   drop-files H PATH...   drop files on a window as the shell does
   hold-file PATH   open PATH without sharing, print "held", keep it open until killed
 )";
@@ -80,6 +82,7 @@ const std::vector<Command> kCommands = {
     {"answer", commands::answer, {"expect-text=", "owner-pid=", "timeout-ms="}},
     {"file-dialog", commands::file_dialog, {"cancel", "timeout-ms="}},
     {"hold-desktop", commands::hold_desktop, {}},
+    {"wallpaper", commands::wallpaper, {}},
     {"drop-files", commands::drop_files, {}},
     {"hold-file", commands::hold_file, {}},
 };
