@@ -81,6 +81,8 @@ class System {
   virtual std::pair<int, int> pictureSize(const std::string& path) = 0;
   virtual std::uint32_t secondsNow() = 0;
   virtual core::ProfileStore& profile() = 0;
+  // The screen's width and height in pixels.
+  virtual Rect screen() = 0;
 };
 
 }  // namespace gui

@@ -131,6 +131,10 @@ std::pair<int, int> System::pictureSize(const std::string& path) {
   return {static_cast<int>(size.width), static_cast<int>(size.height)};
 }
 
+gui::Rect System::screen() {
+  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 std::uint32_t System::secondsNow() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
 std::string System::read(const std::string& path, const std::string& section,

@@ -76,6 +76,7 @@ class System : public gui::System, public core::ProfileStore {
   std::pair<int, int> pictureSize(const std::string& path) override;
   std::uint32_t secondsNow() override;
   core::ProfileStore& profile() override { return *this; }
+  gui::Rect screen() override;
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
