@@ -19,26 +19,6 @@ def tearDownModule():
     harness.stop_wine()
 
 
-def read_ppm(path):
-    """A function giving the (r, g, b) of a pixel of a binary PPM file."""
-    data = path.read_bytes()
-    fields, offset = [], 0
-    while len(fields) < 4:
-        if data[offset:offset + 1] == b"#":
-            offset = data.index(b"\n", offset)
-        elif data[offset:offset + 1].isspace():
-            offset += 1
-        else:
-            end = offset
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[offset:end])
-            offset = end
-    width = int(fields[1])
-    pixels = data[offset + 1:]
-    return lambda x, y: tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3])
-
-
 class PictureControl(unittest.TestCase):
     def test_every_format_shows_in_a_picture_control(self):
         driver = harness.Driver()
@@ -59,7 +39,7 @@ class PictureControl(unittest.TestCase):
                                      what="the pictures to load")
             shot = folder.path("gallery.ppm")
             harness.screenshot(shot)
-            pixel = read_ppm(shot)
+            pixel = picture_files.read_ppm(shot)
             harness.screenshot(harness.CROSS_DIR / "tests" / "picture-gallery.png")
 
         self.assertIn(b"solid.emf 40 x 30", log)
