@@ -80,6 +80,20 @@ class PreviewWindow(WallpaperTest):
         harness.wait_until(lambda: self.driver.rect(preview) == WINDOWED,
                            what="the windowed form again")
 
+    def test_coming_back_from_another_program_gives_the_windowed_form(self):
+        preview = self.open_preview()
+        self.double_click(preview)
+        harness.wait_until(lambda: self.driver.rect(preview) == SCREEN, what="full screen")
+        other = harness.start(harness.CROSS_DIR / "tests" / "sample_app.exe",
+                              cwd=self.folder.path("."))
+        self.addCleanup(other.stop)
+        self.driver.wait_window(title="Образец драйвера")
+        self.assertEqual(self.driver.rect(preview), SCREEN, "leaving keeps the form")
+
+        xdotool("mousemove", 700, 600, "click", 1)
+        harness.wait_until(lambda: self.driver.rect(preview) == WINDOWED,
+                           what="the windowed form on coming back")
+
     def test_enter_esc_and_the_close_box_close_it_and_each_opening_is_windowed(self):
         for close in ("Return", "Escape", "close box"):
             with self.subTest(close):
