@@ -17,22 +17,23 @@ DWORD styleOf(const gui::FormArgs& args) {
   return WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (args.dialogFrame ? 0 : WS_THICKFRAME);
 }
 
+struct OtherWindows {
+  HWND except;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectOtherWindow(HWND hwnd, LPARAM lParam) {
+  auto* search = reinterpret_cast<OtherWindows*>(lParam);
+  if (hwnd != search->except && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+    search->found.push_back(hwnd);
+  }
+  return TRUE;
+}
+
 // The thread's visible, enabled top-level windows other than `except`, disabled.
 std::vector<HWND> disableOtherWindows(HWND except) {
-  struct Search {
-    HWND except;
-    std::vector<HWND> found;
-  } search{except, {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM lParam) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lParam);
-        if (hwnd != s->except && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
-          s->found.push_back(hwnd);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  OtherWindows search{except, {}};
+  EnumThreadWindows(GetCurrentThreadId(), collectOtherWindow, reinterpret_cast<LPARAM>(&search));
   for (HWND hwnd : search.found) EnableWindow(hwnd, FALSE);
   return search.found;
 }
