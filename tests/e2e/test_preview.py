@@ -2,12 +2,11 @@
 windowed and full-screen forms, a full-screen picture as sharp as its file, Enter, Esc and the
 close box."""
 
-import subprocess
 import unittest
 
 import harness
 import picture_files
-from wallpaper_app import WallpaperTest, ini_text
+from wallpaper_app import WallpaperTest, ini_text, xdotool
 
 PREVIEW = "Просмотр"
 SCREEN = (0, 0, 1024, 768)
@@ -21,10 +20,6 @@ def setUpModule():
 
 def tearDownModule():
     harness.stop_wine()
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *map(str, args)], check=True, timeout=10)
 
 
 def centre(rect):

@@ -107,19 +107,20 @@ class Wallpaper:
         """Right-clicks the notification-area icon and clicks "first" or "last" item of its menu,
         as a user would with the mouse."""
         # The icon is the only one in the corner of the virtual desktop's taskbar.
-        _xdotool("mousemove", "1013", "757", "click", "3")
+        xdotool("mousemove", "1013", "757", "click", "3")
         menu = self.driver.wait_window(title="", cls="#32768")
         left, top, right, bottom = self.driver.rect(menu)
         y = top + 11 if item == "first" else bottom - 11
-        _xdotool("mousemove", str(left + 20), str(y), "click", "1")
+        xdotool("mousemove", str(left + 20), str(y), "click", "1")
 
     def ini(self):
         path = self.folder.path("wallpaper.ini")
         return read_ini(path.read_bytes()) if path.exists() else None
 
 
-def _xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True, timeout=10)
+def xdotool(*args):
+    """Mouse and keyboard input as a user gives it, through the X server."""
+    subprocess.run(["xdotool", *map(str, args)], check=True, timeout=10)
 
 
 def hold_file(path):
