@@ -75,7 +75,8 @@ class PreviewWindow(WallpaperTest):
         harness.wait_until(lambda: self.driver.rect(preview) == WINDOWED,
                            what="the windowed form again")
 
-    def test_coming_back_from_another_program_gives_the_windowed_form(self):
+    def full_screen_then_another_program(self):
+        """Opens the preview full screen, then another program's window over it."""
         preview = self.open_preview()
         self.double_click(preview)
         harness.wait_until(lambda: self.driver.rect(preview) == SCREEN, what="full screen")
@@ -84,10 +85,23 @@ class PreviewWindow(WallpaperTest):
         self.addCleanup(other.stop)
         self.driver.wait_window(title="Образец драйвера")
         self.assertEqual(self.driver.rect(preview), SCREEN, "leaving keeps the form")
+        return preview
 
+    def test_coming_back_from_another_program_gives_the_windowed_form(self):
+        preview = self.full_screen_then_another_program()
         xdotool("mousemove", 700, 600, "click", 1)
         harness.wait_until(lambda: self.driver.rect(preview) == WINDOWED,
                            what="the windowed form on coming back")
+
+    def test_a_picture_damaged_meanwhile_is_reported_once_and_the_form_stays(self):
+        preview = self.full_screen_then_another_program()
+        self.folder.write("fine.bmp", b"BM damaged")
+        xdotool("mousemove", 700, 600, "click", 1)
+        box = self.driver.answer("ok", owner_pid=self.driver.pid(preview))
+        self.assertIn("fine.bmp", box.text)
+        # Closing the box activates the preview again, which must not report again.
+        self.driver.no_message_box(2000, owner_pid=self.driver.pid(preview))
+        self.assertEqual(self.driver.rect(preview), SCREEN)
 
     def test_enter_esc_and_the_close_box_close_it_and_each_opening_is_windowed(self):
         for close in ("Return", "Escape", "close box"):
