@@ -36,7 +36,7 @@ void Program::start() {
   splash_->step();
   calendar_ = std::make_unique<TCalendarForm>(factory_);
   runCreationHandler([&] { calendar_->FormCreate(ini); });
-  preview_ = std::make_unique<TPreViewForm>(factory_);
+  preview_ = std::make_unique<TPreViewForm>(factory_, system_, app_, *main_);
   splash_->step();
   settings_ = std::make_unique<TSettingsForm>(factory_);
   runCreationHandler([&] { settings_->FormCreate(ini); });

@@ -15,6 +15,7 @@ struct ControlArgs {
   Rect rect;                  // relative to the parent's client area
   std::string text;
   TextKind textKind = TextKind::Interface;
+  bool fillsParent = false;  // follows the parent's client area as the parent is resized
 };
 
 struct FormArgs {
@@ -24,6 +25,8 @@ struct FormArgs {
   int clientHeight = 0;
   bool dialogFrame = true;  // fixed border with the close box only
   bool popup = false;       // no frame at all (the splash)
+  // The main window's caption holds a list file's name; the others are interface texts.
+  TextKind captionKind = TextKind::SystemAnsi;
 };
 
 enum class LabelLook { Plain, WhiteBold };

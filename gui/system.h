@@ -90,6 +90,8 @@ class System {
   // of that name and type.
   virtual std::string programResource(const std::string& name, const std::string& type) = 0;
   virtual DesktopWallpaper& desktopWallpaper() = 0;
+  // The screen's width and height in pixels.
+  virtual Rect screen() = 0;
 };
 
 }  // namespace gui

@@ -137,19 +137,30 @@ class PopupMenu {
   virtual void popup(int x, int y) = 0;
 };
 
+// A top-level window's frame: a sizable border with the system menu and close box, or none.
+enum class Border { Sizable, None };
+
 // A top-level window.
 class Form : public TextControl {
  public:
   virtual Rect bounds() const = 0;  // outer position and size on the screen
   virtual void setBounds(const Rect& bounds) = 0;
+  virtual void setBorder(Border border) = 0;
   virtual void show() = 0;
   virtual void hide() = 0;
+  // Shows the window with the program's other windows disabled and returns once it is hidden;
+  // timers and hot keys go on meanwhile.
+  virtual void showModal() = 0;
   // Files dropped from the shell reach onDropFiles from now on.
   virtual void acceptDroppedFiles() = 0;
   // Gives a global hot key of this window back; an id never registered is no error.
   virtual void unregisterHotKey(int id) = 0;
   // The close box or Alt+F4; the window stays when the handler returns false.
   std::function<bool()> onCloseQuery;
+  // The window became the active one: when shown, and when the user comes back to it.
+  Handler onActivate;
+  // A key pressed while the window itself has the focus, by its virtual-key code.
+  std::function<void(int key)> onKeyDown;
   std::function<void(int id)> onHotKey;
   // The system asks whether the session may end; runs after the default answer is given.
   Handler onQueryEndSession;

@@ -3,6 +3,7 @@
 #include "core/cp1251.h"
 #include "ui/main_form.h"
 #include "ui/settings_form.h"
+#include "ui/preview_form.h"
 #include "ui/simple_form.h"
 
 void TMainForm::ApplyInterfaceTexts() {

@@ -5,6 +5,7 @@
 #include "core/list_file.h"
 #include "core/paths.h"
 #include "desktop/calendar_form.h"
+#include "ui/preview_form.h"
 #include "ui/settings_form.h"
 
 namespace {
@@ -47,6 +48,7 @@ void TMainForm::bindEvents() {
   pm_Restore->onClick = [this] { pm_RestoreClick(); };
   pm_Exit->onClick = [this] { mm_ExitClick(); };
   LstBx_Wallpapers->onClick = [this] { LstBx_WallpapersClick(); };
+  img_Preview->onClick = [this] { img_PreviewClick(); };
   CoolTrayIcon->onDoubleClick = [this] { pm_RestoreClick(); };
   OpnDlg_LoadList->onFolderChange = [this](const std::string& p) {
     OpnDlg_LoadListFolderChange(p);
@@ -200,25 +202,35 @@ void TMainForm::OpnPctrDlg_Add_WallpapersFolderChange(const std::string& current
   OpnPctrDlg_Add_Wallpapers->initialDir = FilesDir;
 }
 
-void TMainForm::LstBx_WallpapersClick() {
+std::optional<std::string> TMainForm::selectedPath() const {
   std::int64_t selected = LstBx_Wallpapers->itemIndex();
-  if (WallpaperPaths.empty() || selected < 0) return;
-  const std::string& path = WallpaperPaths[static_cast<std::size_t>(selected)];
-  if (system_.fileExists(path)) {
+  if (selected < 0 || static_cast<std::size_t>(selected) >= WallpaperPaths.size()) return {};
+  return WallpaperPaths[static_cast<std::size_t>(selected)];
+}
+
+void TMainForm::LstBx_WallpapersClick() {
+  std::optional<std::string> path = selectedPath();
+  if (!path) return;
+  if (system_.fileExists(*path)) {
     img_Preview->setVisible(true);
-    img_Preview->loadFromFile(path);
+    img_Preview->loadFromFile(*path);
     // The size comes from the header, so the picture is decoded only once, at preview size.
-    auto [width, height] = system_.pictureSize(path);
+    auto [width, height] = system_.pictureSize(*path);
     if (width > 0 && height > 0) {
       lbl_pictsize->setText(std::to_string(width) + " x " + std::to_string(height));
     }
     return;
   }
   using gui::TextKind;
-  gui::MixedText warning{{MsgFile + " ", TextKind::Interface},
-                         {LstBx_Wallpapers->item(selected), TextKind::SystemAnsi},
-                         {" " + MsgNotFoundUseCheck, TextKind::Interface}};
+  gui::MixedText warning{
+      {MsgFile + " ", TextKind::Interface},
+      {LstBx_Wallpapers->item(LstBx_Wallpapers->itemIndex()), TextKind::SystemAnsi},
+      {" " + MsgNotFoundUseCheck, TextKind::Interface}};
   system_.messageBox(window.get(), warning, std::string(core::kAppTitle), gui::kMbIconWarning);
+}
+
+void TMainForm::img_PreviewClick() {
+  if (preview_ && selectedPath()) preview_->form().showModal();
 }
 
 void TMainForm::mm_ExitClick() {

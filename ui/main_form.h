@@ -3,6 +3,7 @@
 // notification-area icon, and the start-up set-up and exit save of the running state.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 class SimpleForm;
 class TCalendarForm;
+class TPreViewForm;
 class TSettingsForm;
 namespace pictures {
 struct Picture;
@@ -27,7 +29,7 @@ class TMainForm {
   ~TMainForm();
 
   // The windows made after this one, which the interface texts and the exit save reach.
-  void setLaterWindows(SimpleForm* about, TCalendarForm* calendar, SimpleForm* preview,
+  void setLaterWindows(SimpleForm* about, TCalendarForm* calendar, TPreViewForm* preview,
                        TSettingsForm* options) {
     about_ = about;
     calendar_ = calendar;
@@ -49,7 +51,14 @@ class TMainForm {
   void SvDlg_SaveListFolderChange(const std::string& currentPath);
   void OpnPctrDlg_Add_WallpapersFolderChange(const std::string& currentPath);
 
+  // The preview: the selected picture and its size, and the preview window.
   void LstBx_WallpapersClick();
+  void img_PreviewClick();
+  // The full path of the selected entry, if one is selected.
+  std::optional<std::string> selectedPath() const;
+
+  // Sets the selected entry as the wallpaper.
+  void mm_SetWallClick();
 
   // Files, folders and list files dropped from the shell.
   void WMDropFiles(const std::vector<std::string>& paths);
@@ -154,6 +163,6 @@ class TMainForm {
   core::RandomIndex& random_;
   SimpleForm* about_ = nullptr;
   TCalendarForm* calendar_ = nullptr;
-  SimpleForm* preview_ = nullptr;
+  TPreViewForm* preview_ = nullptr;
   TSettingsForm* options_ = nullptr;
 };

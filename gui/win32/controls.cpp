@@ -183,6 +183,25 @@ HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle,
   return hwnd;
 }
 
+namespace {
+// The program's child windows have no ids of their own, so the id marks a follower.
+constexpr LONG_PTR kFollowerId = 0x7F01;
+}  // namespace
+
+void followParent(HWND child) {
+  SetWindowLongPtrW(child, GWLP_ID, kFollowerId);
+  RECT area;
+  GetClientRect(GetParent(child), &area);
+  MoveWindow(child, 0, 0, area.right, area.bottom, TRUE);
+}
+
+void fitFollowers(HWND parent, int width, int height) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (GetWindowLongPtrW(child, GWLP_ID) == kFollowerId)
+      MoveWindow(child, 0, 0, width, height, TRUE);
+  }
+}
+
 std::unique_ptr<gui::Panel> makePanel(const gui::ControlArgs& args) {
   return std::make_unique<Panel>(args);
 }

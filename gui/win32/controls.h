@@ -24,6 +24,11 @@ class HasWindow {
 
 HWND windowOf(const gui::Control* control);
 
+// A child made with fillsParent covers its parent's client area from now on; the parent calls
+// fitFollowers on WM_SIZE.
+void followParent(HWND child);
+void fitFollowers(HWND parent, int width, int height);
+
 std::unique_ptr<gui::Panel> makePanel(const gui::ControlArgs& args);
 std::unique_ptr<gui::Button> makeButton(const gui::ControlArgs& args);
 std::unique_ptr<gui::Label> makeLabel(const gui::ControlArgs& args, gui::LabelLook look);

@@ -17,19 +17,41 @@ DWORD styleOf(const gui::FormArgs& args) {
   return WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (args.dialogFrame ? 0 : WS_THICKFRAME);
 }
 
+struct OtherWindows {
+  HWND except;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectOtherWindow(HWND hwnd, LPARAM lParam) {
+  auto* search = reinterpret_cast<OtherWindows*>(lParam);
+  if (hwnd != search->except && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+    search->found.push_back(hwnd);
+  }
+  return TRUE;
+}
+
+// The thread's visible, enabled top-level windows other than `except`, disabled.
+std::vector<HWND> disableOtherWindows(HWND except) {
+  OtherWindows search{except, {}};
+  EnumThreadWindows(GetCurrentThreadId(), collectOtherWindow, reinterpret_cast<LPARAM>(&search));
+  for (HWND hwnd : search.found) EnableWindow(hwnd, FALSE);
+  return search.found;
+}
+
 }  // namespace
 
-Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton) : text_(args.caption) {
+Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton)
+    : text_(args.caption), captionKind_(args.captionKind) {
   std::wstring className = widen(args.name, gui::TextKind::SystemAnsi);
   registerWindowClass(className.c_str(), procedure, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
   DWORD style = styleOf(args);
   DWORD exStyle = taskbarButton ? WS_EX_APPWINDOW : 0;
   RECT frame{0, 0, args.clientWidth, args.clientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-  hwnd_ = CreateWindowExW(
-      exStyle, className.c_str(), widen(args.caption, gui::TextKind::SystemAnsi).c_str(), style,
-      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner,
-      nullptr, GetModuleHandleW(nullptr), this);
+  hwnd_ =
+      CreateWindowExW(exStyle, className.c_str(), widen(args.caption, captionKind_).c_str(), style,
+                      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                      frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(interfaceFont()), FALSE);
 }
 
@@ -40,7 +62,7 @@ Form::~Form() {
 
 void Form::setText(const std::string& text) {
   text_ = text;
-  SetWindowTextW(hwnd_, widen(text, gui::TextKind::SystemAnsi).c_str());
+  SetWindowTextW(hwnd_, widen(text, captionKind_).c_str());
 }
 
 void Form::setVisible(bool visible) {
@@ -53,8 +75,43 @@ void Form::setVisible(bool visible) {
                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     placed_ = true;
   }
+  // The other windows come back before this one goes, so one of them takes the activation.
+  if (!visible) {
+    for (HWND hwnd : disabledByModal_) EnableWindow(hwnd, TRUE);
+    disabledByModal_.clear();
+  }
   ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
   if (visible) SetForegroundWindow(hwnd_);
+}
+
+void Form::showModal() {
+  // A second loop over an open window would lose the windows the first one disabled.
+  if (IsWindowVisible(hwnd_)) return;
+  HWND previous = GetActiveWindow();
+  disabledByModal_ = disableOtherWindows(hwnd_);
+  show();
+  MSG message;
+  while (IsWindowVisible(hwnd_)) {
+    BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      // The program is ending: the outer message loop must see the quit too.
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      hide();
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (previous && IsWindowVisible(previous)) SetForegroundWindow(previous);
+}
+
+void Form::setBorder(gui::Border border) {
+  LONG_PTR kept = GetWindowLongPtrW(hwnd_, GWL_STYLE) & (WS_VISIBLE | WS_CLIPCHILDREN);
+  LONG_PTR frame =
+      border == gui::Border::Sizable ? WS_CAPTION | WS_SYSMENU | WS_THICKFRAME : WS_POPUP;
+  SetWindowLongPtrW(hwnd_, GWL_STYLE, kept | frame);
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 gui::Rect Form::bounds() const {
@@ -110,6 +167,21 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (mayClose) hide();
       return 0;
     }
+    case WM_ACTIVATE: {
+      // The default sets the focus first, so the keys reach the window from the start.
+      LRESULT answer = DefWindowProcW(hwnd_, message, wParam, lParam);
+      if (LOWORD(wParam) != WA_INACTIVE && onActivate) fire(onActivate);
+      return answer;
+    }
+    case WM_KEYDOWN:
+      if (onKeyDown) {
+        fire([&] { onKeyDown(static_cast<int>(wParam)); });
+        return 0;
+      }
+      break;
+    case WM_SIZE:
+      fitFollowers(hwnd_, LOWORD(lParam), HIWORD(lParam));
+      break;
     case WM_HOTKEY:
       if (onHotKey) fire([&] { onHotKey(static_cast<int>(wParam)); });
       return 0;

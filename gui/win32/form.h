@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "gui/factory.h"
 #include "gui/win32/controls.h"
@@ -28,8 +29,10 @@ class Form : public gui::Form, public HasWindow {
   bool visible() const override { return IsWindowVisible(hwnd_) != FALSE; }
   gui::Rect bounds() const override;
   void setBounds(const gui::Rect& bounds) override;
+  void setBorder(gui::Border border) override;
   void show() override { setVisible(true); }
   void hide() override { setVisible(false); }
+  void showModal() override;
   void acceptDroppedFiles() override;
   void unregisterHotKey(int id) override { UnregisterHotKey(hwnd_, id); }
 
@@ -46,7 +49,10 @@ class Form : public gui::Form, public HasWindow {
   void dropFiles(HDROP drop);
 
   std::string text_;
-  bool placed_ = false;  // centred on the desktop at its first showing unless placed
+  gui::TextKind captionKind_;
+  bool placed_ = false;
+  // While shown modally: the program's windows it disabled, given back when it hides.
+  std::vector<HWND> disabledByModal_;  // centred on the desktop at its first showing unless placed
   std::map<int, std::function<void()>> commands_;
   std::map<UINT_PTR, std::function<void()>> timers_;
 };

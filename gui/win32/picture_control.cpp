@@ -1,6 +1,6 @@
-// The picture control: one picture, decoded once for the size the control shows it at, drawn
-// stretched, proportional or centred. Metafiles are played by GDI after the reader has checked
-// every record.
+// The picture control: one picture, decoded for the size the control shows it at, and decoded
+// again from its file when it comes to be shown larger; drawn stretched, proportional or
+// centred. Metafiles are played by GDI after the reader has checked every record.
 
 #include <windows.h>
 
@@ -61,6 +61,7 @@ class Picture : public ChildWindow<gui::Picture> {
     hwnd_ = CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_VISIBLE, args.rect.left,
                             args.rect.top, args.rect.width, args.rect.height, windowOf(args.parent),
                             nullptr, GetModuleHandleW(nullptr), this);
+    if (args.fillsParent) followParent(hwnd_);
   }
   ~Picture() override { dropMetafile(); }
 
@@ -78,16 +79,13 @@ class Picture : public ChildWindow<gui::Picture> {
       pixels_.reset();
       size_ = metafile.frame;
     } else {
-      pictures::Size size = pictures::probePictureSize(path);
-      Pixels pixels = overBackground(pictures::loadPicture(path, fitFor(size)), kPanelColor);
-      dropMetafile();
-      pixels_ = std::move(pixels);
-      size_ = size;
+      loadRaster(path);
     }
     InvalidateRect(hwnd_, nullptr, TRUE);
   }
   void setDrawing(const gui::PictureDrawing& drawing) override {
     drawing_ = drawing;
+    decodeAgainWhenShownLarger();
     InvalidateRect(hwnd_, nullptr, TRUE);
   }
   int pictureWidth() const override { return static_cast<int>(size_.width); }
@@ -98,6 +96,32 @@ class Picture : public ChildWindow<gui::Picture> {
     RECT area;
     GetClientRect(hwnd_, &area);
     return area;
+  }
+
+  void loadRaster(const std::string& path) {
+    pictures::Size size = pictures::probePictureSize(path);
+    Pixels pixels = overBackground(pictures::loadPicture(path, fitFor(size)), kPanelColor);
+    dropMetafile();
+    pixels_ = std::move(pixels);
+    size_ = size;
+    path_ = path;
+  }
+
+  // A decode that is shown larger than it is, while the file has more pixels to give, is made
+  // again for the new size: a preview enlarged to full screen stays sharp. Shrinking keeps it.
+  void decodeAgainWhenShownLarger() {
+    if (!pixels_) return;
+    RECT to = target();
+    bool wider = to.right - to.left > pixels_->width &&
+                 static_cast<std::uint32_t>(pixels_->width) < size_.width;
+    bool taller = to.bottom - to.top > pixels_->height &&
+                  static_cast<std::uint32_t>(pixels_->height) < size_.height;
+    if (!wider && !taller) return;
+    try {
+      loadRaster(path_);
+    } catch (const std::exception&) {
+      // The file has changed or gone since it was loaded: the decode it has stays.
+    }
   }
 
   // Pictures are decoded no larger than they are shown.
@@ -179,6 +203,9 @@ class Picture : public ChildWindow<gui::Picture> {
       }
       case WM_ERASEBKGND:
         return 1;
+      case WM_SIZE:
+        self->decodeAgainWhenShownLarger();
+        return 0;
       case WM_LBUTTONUP:
         fire(self->onClick);
         return 0;
@@ -194,6 +221,7 @@ class Picture : public ChildWindow<gui::Picture> {
   gui::PictureDrawing drawing_;
   pictures::Size size_;
   std::optional<Pixels> pixels_;
+  std::string path_;  // the file the pixels were decoded from
   HENHMETAFILE metafile_ = nullptr;
 };
 

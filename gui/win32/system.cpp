@@ -139,6 +139,10 @@ std::string System::programResource(const std::string& name, const std::string& 
   return std::string(static_cast<const char*>(bytes), SizeofResource(nullptr, found));
 }
 
+gui::Rect System::screen() {
+  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 std::uint32_t System::secondsNow() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
 std::string System::read(const std::string& path, const std::string& section,

@@ -84,6 +84,7 @@ class System : public gui::System, public core::ProfileStore {
   std::unique_ptr<gui::Library> loadLibrary(const std::string& path) override;
   std::string programResource(const std::string& name, const std::string& type) override;
   gui::DesktopWallpaper& desktopWallpaper() override { return *desktop_; }
+  gui::Rect screen() override;
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;

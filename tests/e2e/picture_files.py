@@ -1,6 +1,6 @@
-"""Small pictures of one solid colour in every format the program reads, made here so the
-screenshot test knows what each must show; and a reader of the PPM files screenshots and djpeg
-give."""
+"""Small pictures of one solid colour in every format the program reads, and a fine
+checkerboard, made here so the screenshot tests know what each must show; and a reader of the
+PPM files screenshots and djpeg give."""
 
 import struct
 import subprocess
@@ -8,9 +8,23 @@ import zlib
 
 
 def bmp(width, height, rgb):
-    row = bytes((rgb[2], rgb[1], rgb[0])) * width
-    row += b"\0" * (-len(row) % 4)
-    pixels = row * height
+    return _bmp(width, [bytes((rgb[2], rgb[1], rgb[0])) * width] * height)
+
+
+def checkerboard_bmp(width, height):
+    """Black and white pixels alternating both ways, white at the top left: any enlargement or
+    blur of it shows."""
+    pair = b"\xff\xff\xff\0\0\0"
+    even = (pair * width)[:width * 3]
+    odd = (pair[3:] + pair * width)[:width * 3]
+    return _bmp(width, [even if y % 2 == 0 else odd for y in range(height)])
+
+
+def _bmp(width, rows):
+    """A 24-bit bitmap of top-down rows of B, G, R bytes."""
+    padding = b"\0" * (-width * 3 % 4)
+    pixels = b"".join(row + padding for row in reversed(rows))
+    height = len(rows)
     header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     return header + info + pixels

@@ -110,20 +110,20 @@ class Wallpaper:
     def choose_from_tray_menu(self, item):
         """Right-clicks the notification-area icon and clicks "first" or "last" item of its menu,
         as a user would with the mouse."""
-        _xdotool("mousemove", *TRAY_ICON, "click", "3")
+        xdotool("mousemove", *TRAY_ICON, "click", "3")
         menu = self.driver.wait_window(title="", cls="#32768")
         left, top, right, bottom = self.driver.rect(menu)
         y = top + 11 if item == "first" else bottom - 11
-        _xdotool("mousemove", str(left + 20), str(y), "click", "1")
+        xdotool("mousemove", str(left + 20), str(y), "click", "1")
 
     def click_tray_icon(self, times=1):
-        _xdotool("mousemove", *TRAY_ICON, "click", "--repeat", str(times), "--delay", "80", "1")
+        xdotool("mousemove", *TRAY_ICON, "click", "--repeat", str(times), "--delay", "80", "1")
 
     def double_click_item(self, index):
         """Double-clicks a list entry with the mouse; the first click selects it."""
         left, top, right, _ = self.driver.rect(self.list_box())
         y = top + 2 + index * LIST_ITEM_HEIGHT + LIST_ITEM_HEIGHT // 2
-        _xdotool("mousemove", str((left + right) // 2), str(y),
+        xdotool("mousemove", str((left + right) // 2), str(y),
                  "click", "--repeat", "2", "--delay", "80", "1")
 
     def ini(self):
@@ -131,8 +131,9 @@ class Wallpaper:
         return read_ini(path.read_bytes()) if path.exists() else None
 
 
-def _xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True, timeout=10)
+def xdotool(*args):
+    """Mouse and keyboard input as a user gives it, through the X server."""
+    subprocess.run(["xdotool", *map(str, args)], check=True, timeout=10)
 
 
 def hold_file(path):

@@ -40,6 +40,13 @@ Form::Form(std::map<std::string, Form*>& registry, std::string name)
 
 Form::~Form() { registry_.erase(name_); }
 
+void Form::showModal() {
+  if (visible()) return;
+  ++modalShowings;
+  show();
+  if (onActivate) onActivate();
+}
+
 void Picture::loadFromFile(const std::string& path) {
   auto picture = pictures_.find(path);
   if (picture == pictures_.end()) throw core::AppError("Cannot read the picture " + path);
@@ -239,6 +246,11 @@ bool System::write(const std::string& path, const std::string& section, const st
   ini[section][key] = value;
   iniWrites.push_back(section + "/" + key + "=" + value);
   return true;
+}
+
+void Application::showException(const std::string& text) {
+  errors.push_back(text);
+  if (whileReporting) whileReporting();
 }
 
 void Application::minimize() {

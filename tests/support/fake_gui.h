@@ -45,10 +45,15 @@ class Form : public TextState<gui::Form> {
   ~Form() override;
   gui::Rect bounds() const override { return bounds_; }
   void setBounds(const gui::Rect& bounds) override { bounds_ = bounds; }
+  void setBorder(gui::Border value) override { border = value; }
   void show() override { setVisible(true); }
   void hide() override { setVisible(false); }
+  // Shows the window and activates it, as the system would; returns at once, the window open.
+  void showModal() override;
   void acceptDroppedFiles() override { acceptsDrops = true; }
   void unregisterHotKey(int id) override { unregisteredHotKeys.push_back(id); }
+  gui::Border border = gui::Border::Sizable;
+  int modalShowings = 0;
   bool acceptsDrops = false;
   std::vector<int> unregisteredHotKeys;
 
@@ -151,10 +156,11 @@ class Picture : public ControlState<gui::Picture> {
   explicit Picture(const std::map<std::string, std::pair<int, int>>& pictures)
       : pictures_(pictures) {}
   void loadFromFile(const std::string& path) override;
-  void setDrawing(const gui::PictureDrawing&) override {}
+  void setDrawing(const gui::PictureDrawing& value) override { drawing = value; }
   int pictureWidth() const override { return size_.first; }
   int pictureHeight() const override { return size_.second; }
   std::string loaded;  // the path of the picture shown
+  gui::PictureDrawing drawing;
 
  private:
   const std::map<std::string, std::pair<int, int>>& pictures_;
@@ -253,6 +259,7 @@ class System : public gui::System, public core::ProfileStore {
   std::unique_ptr<gui::Library> loadLibrary(const std::string& path) override;
   std::string programResource(const std::string& name, const std::string& type) override;
   gui::DesktopWallpaper& desktopWallpaper() override { return desktop; }
+  gui::Rect screen() override { return screenSize; }
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
@@ -262,6 +269,7 @@ class System : public gui::System, public core::ProfileStore {
   std::string programPath_ = "C:\\Program\\wallpaper.exe";
   std::string iniPath = "C:\\Program\\wallpaper.ini";
   std::uint32_t clock = 1234;
+  gui::Rect screenSize{0, 0, 1024, 768};
   std::map<std::string, std::string> files;  // full path -> bytes; folders are implied
   // Picture files among them that read, with their sizes; the factory's pictures show them.
   std::map<std::string, std::pair<int, int>> pictures;
@@ -293,8 +301,10 @@ class Application : public gui::Application {
   void terminate() override { terminated_ = true; }
   bool terminated() const override { return terminated_; }
   void processMessages() override {}
-  void showException(const std::string& text) override { errors.push_back(text); }
+  void showException(const std::string& text) override;
 
+  // Runs while an error box is up; a test lets it activate a window as closing the box would.
+  gui::Handler whileReporting;
   bool minimized = false;
   std::vector<std::string> errors;
 
