@@ -57,9 +57,6 @@ class TMainForm {
   // The full path of the selected entry, if one is selected.
   std::optional<std::string> selectedPath() const;
 
-  // Sets the selected entry as the wallpaper.
-  void mm_SetWallClick();
-
   // Files, folders and list files dropped from the shell.
   void WMDropFiles(const std::vector<std::string>& paths);
   void ScanFolder(const std::string& folder);
