@@ -1,9 +1,9 @@
 #include "ui/main_form.h"
 
 #include "core/app_texts.h"
-#include "core/cp1251.h"
 #include "core/list_file.h"
 #include "core/paths.h"
+#include "core/rotation_steps.h"
 #include "desktop/calendar_form.h"
 
 namespace {
@@ -56,6 +56,7 @@ void TMainForm::bindEvents() {
   window->onDropFiles = [this](const std::vector<std::string>& paths) { WMDropFiles(paths); };
   tmp_wallcount->onTimer = [this] { tmp_wallcountTimer(); };
   app_.onMinimize = [this] { ApplicationEventsMinimize(); };
+  bindRotationEvents();
 }
 
 void TMainForm::FormCreate() {
@@ -71,13 +72,8 @@ void TMainForm::FormCreate() {
   core::SettingsFile ini = settings();
   SpnEdt_Min->setValue(ini.readInteger(kGeneral, "TimerInterval", 10));
   Tmr_ChangeWallpaper->setInterval(static_cast<std::uint32_t>(SpnEdt_Min->value()) * 60000u);
-  bool rotation = ini.readBool(kGeneral, "Timer", false);
-  Tmr_ChangeWallpaper->setEnabled(rotation);
-  RotationOn = rotation;
-  SecondsLeft = SpnEdt_Min->value() * 60;
-  Tmr_ChangeWallpaperTime->setEnabled(rotation);
-  if (rotation) btn_ED_Timer->setText(core::cp1251("Вкл."));
-  btn_path->setText(ini.readString(kGeneral, "Path", core::cp1251("Вниз")));
+  const bool storedRotation = ini.readBool(kGeneral, "Timer", false);
+  btn_path->setText(ini.readString(kGeneral, "Path", core::downCaption()));
   ListDir = ini.readString(kGeneral, "szSaveLoadDir", "C:\\");
   FilesDir = ini.readString(kGeneral, "szFilesDir", "C:\\");
   OpnDlg_LoadList->initialDir = ListDir;
@@ -85,18 +81,20 @@ void TMainForm::FormCreate() {
   OpnPctrDlg_Add_Wallpapers->initialDir = FilesDir;
   ListFileName = ini.readString(kGeneral, "szSpisok", "");
 
+  // Rotation starts only with a loaded list, so a list file that fails to load leaves no
+  // timers running over an empty list.
+  carryOut(core::rotationAtStart(false, storedRotation));
   if (system_.fileExists(ListFileName)) {
     loadListFile(ListFileName);
     selectRandomEntry();
-    setListControlsEnabled(true);
+    carryOut(core::rotationAtStart(true, storedRotation));
     window->setText(core::mainCaption(ListFileName, true));
   } else {
     img_Preview->setVisible(false);
-    setListControlsEnabled(false);
-    stopRotation();
   }
   // The fixed start picture and the update check join the set-up here.
   LstBx_WallpapersClick();
+  SpnEdt_MinChange();
 }
 
 void TMainForm::showList(std::vector<std::string> paths) {
@@ -128,18 +126,9 @@ void TMainForm::setListControlsEnabled(bool enabled) {
   }
 }
 
-void TMainForm::stopRotation() {
-  Tmr_ChangeWallpaper->setEnabled(false);
-  RotationOn = false;
-  SecondsLeft = SpnEdt_Min->value() * 60;
-  Tmr_ChangeWallpaperTime->setEnabled(false);
-  btn_ED_Timer->setText(core::cp1251("Выкл."));
-}
-
 void TMainForm::pm_clearClick() {
   showList({});
-  stopRotation();
-  setListControlsEnabled(false);
+  carryOut(core::rotationOutcome(rotationState(), core::RotationEvent::ListCleared));
   img_Preview->setVisible(false);
   window->setText(std::string(core::kAppTitle));
   ListFileName.clear();
@@ -251,6 +240,9 @@ void TMainForm::SaveStateOnExit() {
 
 void TMainForm::WMHotKey(int id) {
   switch (id) {
+    case 1:
+      pm_backwallClick();
+      break;
     case 2:
       app_.minimize();
       break;
@@ -259,6 +251,9 @@ void TMainForm::WMHotKey(int id) {
       break;
     case 4:
       mm_ExitClick();
+      break;
+    case 6:
+      btn_ED_TimerClick();
       break;
     default:
       break;

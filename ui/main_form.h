@@ -8,6 +8,7 @@
 
 #include "core/entry_index.h"
 #include "core/random_index.h"
+#include "core/rotation_state.h"
 #include "core/settings_file.h"
 #include "gui/factory.h"
 #include "gui/system.h"
@@ -62,13 +63,30 @@ class TMainForm {
   void ApplicationEventsMinimize();
   void pm_RestoreClick();
 
+  // ---- Rotation: what applying a wallpaper and the full-screen watch share with it ----
+  int SecondsLeft = 0;      // to the next change, as lbl_time shows it; goes below zero
+  bool RotationOn = false;  // the user's choice; stays on while the full-screen watch pauses
+  // The one set-wallpaper command: applies the selection and moves it on.
+  void mm_SetWallClick();
+  // A fresh full interval after a change, when rotation runs.
+  void RestartRotationPeriod();
+  // ---- end of rotation ----
+
+  // Automatic rotation: on and off, order, next and previous, interval and countdown.
+  void btn_ED_TimerClick();
+  void SpnEdt_MinChange();
+  void btn_pathClick();
+  void btn_rightClick();
+  void btn_leftClick();
+  void pm_backwallClick();
+  void Tmr_ChangeWallpaperTimer();
+  void Tmr_ChangeWallpaperTimeTimer();
+
   // Running state shared with the rest of the program.
   std::string AppDir;
   std::string ListFileName;
   std::string ListDir;
   std::string FilesDir;
-  std::int64_t SecondsLeft = 0;
-  bool RotationOn = false;
   bool PausedByFullScreen = false;
   core::EntryIndex CurrentIndex = 0;
   core::EntryIndex PreviousIndex = 0;
@@ -114,7 +132,10 @@ class TMainForm {
   void appendEntry(const std::string& path);
   void writeList(const std::string& path);
   void setListControlsEnabled(bool enabled);
-  void stopRotation();
+  void bindRotationEvents();
+  core::RotationState rotationState() const;
+  void carryOut(const core::RotationOutcome& outcome);
+  void showCountdown();
   void selectRandomEntry();
   void popupBeside(gui::PopupMenu& menu, int buttonTop);
   static constexpr int kListButtonTop = 84;

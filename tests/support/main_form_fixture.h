@@ -13,6 +13,7 @@
 class MainFormTest : public testing::Test {
  protected:
   void start() {
+    factory.clock.reportTo = &app;
     program = std::make_unique<Program>(factory, system, app);
     program->start();
   }
