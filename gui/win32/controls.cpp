@@ -135,19 +135,15 @@ class SpinEdit : public ChildWindow<gui::SpinEdit> {
   int value() const override { return static_cast<int>(SendMessageW(upDown_, UDM_GETPOS32, 0, 0)); }
   void setValue(int value) override {
     quiet_ = true;
-    shown_ = std::clamp(value, minimum_, maximum_);
-    SendMessageW(upDown_, UDM_SETPOS32, 0, shown_);
+    SendMessageW(upDown_, UDM_SETPOS32, 0, std::clamp(value, minimum_, maximum_));
     quiet_ = false;
   }
   void setEnabled(bool enabled) override {
     ChildWindow::setEnabled(enabled);
     EnableWindow(upDown_, enabled);
   }
-  // An arrow pressed at a bound may rewrite the same number; that is no change.
   void onCommand(WORD code) override {
-    if (code != EN_CHANGE || quiet_ || value() == shown_) return;
-    shown_ = value();
-    fire(onChange);
+    if (code == EN_CHANGE && !quiet_) fire(onChange);
   }
   HBRUSH onColor(HDC dc) override {
     SetBkColor(dc, kListColor);
@@ -156,7 +152,6 @@ class SpinEdit : public ChildWindow<gui::SpinEdit> {
 
  private:
   int minimum_, maximum_;
-  int shown_ = 0;  // the value the program last knew of
   HWND upDown_ = nullptr;
   bool quiet_ = false;
 };
