@@ -45,7 +45,9 @@ class Label : public TextChildWindow<gui::Label> {
     adoptText(createChild(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, args, font), args);
     fitToText();
   }
+  // Timers rewrite some labels many times a second, mostly with the text they have.
   void setText(const std::string& text) override {
+    if (text == text_) return;
     TextChildWindow::setText(text);
     fitToText();
   }
