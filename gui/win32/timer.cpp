@@ -6,8 +6,9 @@ namespace {
 class Timer : public gui::Timer {
  public:
   explicit Timer(Form& owner) : owner_(owner), id_(nextId_++) {
+    // A tick already queued when the timer was switched off is dropped.
     owner_.addTimer(id_, [this] {
-      if (onTimer) onTimer();
+      if (enabled_ && onTimer) onTimer();
     });
   }
   ~Timer() override {
