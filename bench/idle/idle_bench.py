@@ -1,6 +1,6 @@
 """The idle benchmark: wallpaper.exe with rotation on and a 10,000-entry list, and a bare
 window with one one-second timer, each left alone for 60 s under Wine. Measures the Unix
-process of each: resident memory at the end and CPU time over the 60 s.
+process of each: resident memory (VmRSS) at the end and CPU time over the 60 s.
 
 Run by scripts/bench idle, which prepares Wine: idle_bench.py <program folder> <bare_window.exe>
 """
@@ -17,7 +17,6 @@ from pathlib import Path
 
 ENTRIES = 10_000
 IDLE_S = 60
-TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def bmp(width, height):
@@ -59,8 +58,24 @@ def start(exe):
 
 
 def cpu_ticks(pid):
+    """utime + stime of the whole process, in clock ticks."""
     fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime, stime
+    return int(fields[11]) + int(fields[12])
+
+
+def cpu_ms(pid):
+    """The CPU time of the process's threads in milliseconds, to the microsecond: an idle
+    window uses less than a clock tick in a minute, too little for utime and stime to tell."""
+    total = 0.0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            text = (task / "sched").read_text()
+        except OSError:  # a thread that has just ended
+            continue
+        for line in text.splitlines():
+            if line.startswith("se.sum_exec_runtime"):
+                total += float(line.split(":")[1])
+    return total
 
 
 def resident_kb(pid):
@@ -92,12 +107,13 @@ def main():
         try:
             for run in runs.values():
                 wait_settled(run.pid)
-            before = {name: cpu_ticks(run.pid) for name, run in runs.items()}
+            before = {name: (cpu_ticks(run.pid), cpu_ms(run.pid)) for name, run in runs.items()}
             time.sleep(IDLE_S)
             for run in runs.values():
                 if run.poll() is not None:
                     raise RuntimeError(f"{run.args[1]} ended with {run.returncode}")
-            cpu = {name: cpu_ticks(run.pid) - before[name] for name, run in runs.items()}
+            ticks = {name: cpu_ticks(run.pid) - before[name][0] for name, run in runs.items()}
+            cpu = {name: cpu_ms(run.pid) - before[name][1] for name, run in runs.items()}
             rss = {name: resident_kb(run.pid) for name, run in runs.items()}
         finally:
             for run in runs.values():
@@ -106,9 +122,9 @@ def main():
                 run.wait()
     for name in runs:
         print(f"{name:12} resident {rss[name] / 1024:7.1f} MB   cpu over {IDLE_S} s "
-              f"{cpu[name] / TICKS:6.2f} s")
+              f"{cpu[name]:8.1f} ms ({ticks[name]} clock ticks)")
     extra_mb = (rss["wallpaper"] - rss["bare-window"]) / 1024
-    ratio = cpu["wallpaper"] / max(cpu["bare-window"], 1)
+    ratio = cpu["wallpaper"] / cpu["bare-window"]
     print(f"idle-extra-mb={extra_mb:.1f} idle-cpu/bare-window={ratio:.2f}")
 
 
