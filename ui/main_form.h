@@ -1,6 +1,6 @@
 #pragma once
-// The main window: the wallpaper list, its list files, the side buttons and their menus, the
-// notification-area icon, and the start-up set-up and exit save of the running state.
+// The main window: the wallpaper list, its list files, the side buttons and their menus, automatic
+// rotation, the notification-area icon, and the start-up set-up and exit save of the running state.
 
 #include <memory>
 #include <string>
