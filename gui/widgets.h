@@ -110,11 +110,14 @@ class ProgressBar : public Control {
   virtual void setPosition(int position) = 0;
 };
 
+// Ticks through the message loop of the thread, also inside message boxes and dialogs.
 class Timer {
  public:
   virtual ~Timer() = default;
+  // A different interval restarts a running timer's period; the same one does nothing.
   virtual void setInterval(std::uint32_t milliseconds) = 0;
   virtual std::uint32_t interval() const = 0;
+  // Switching on starts a full period; writing the state it already has does nothing.
   virtual void setEnabled(bool enabled) = 0;
   virtual bool enabled() const = 0;
   Handler onTimer;

@@ -1,9 +1,9 @@
 #include "ui/main_form.h"
 
 #include "core/app_texts.h"
-#include "core/cp1251.h"
 #include "core/list_file.h"
 #include "core/paths.h"
+#include "core/rotation_steps.h"
 #include "desktop/calendar_form.h"
 #include "ui/preview_form.h"
 #include "ui/settings_form.h"
@@ -65,6 +65,7 @@ void TMainForm::bindEvents() {
   pm_update->onClick = [this] { pm_updateClick(); };
   Tmr_Update->onTimer = [this] { Tmr_UpdateTimer(); };
   app_.onMinimize = [this] { ApplicationEventsMinimize(); };
+  bindRotationEvents();
 }
 
 void TMainForm::FormCreate() {
@@ -80,13 +81,8 @@ void TMainForm::FormCreate() {
   core::SettingsFile ini = settings();
   SpnEdt_Min->setValue(ini.readInteger(kGeneral, "TimerInterval", 10));
   Tmr_ChangeWallpaper->setInterval(static_cast<std::uint32_t>(SpnEdt_Min->value()) * 60000u);
-  bool rotation = ini.readBool(kGeneral, "Timer", false);
-  Tmr_ChangeWallpaper->setEnabled(rotation);
-  RotationOn = rotation;
-  SecondsLeft = SpnEdt_Min->value() * 60;
-  Tmr_ChangeWallpaperTime->setEnabled(rotation);
-  if (rotation) btn_ED_Timer->setText(core::cp1251("Вкл."));
-  btn_path->setText(ini.readString(kGeneral, "Path", core::cp1251("Вниз")));
+  const bool storedRotation = ini.readBool(kGeneral, "Timer", false);
+  btn_path->setText(ini.readString(kGeneral, "Path", core::downCaption()));
   ListDir = ini.readString(kGeneral, "szSaveLoadDir", "C:\\");
   FilesDir = ini.readString(kGeneral, "szFilesDir", "C:\\");
   OpnDlg_LoadList->initialDir = ListDir;
@@ -94,18 +90,20 @@ void TMainForm::FormCreate() {
   OpnPctrDlg_Add_Wallpapers->initialDir = FilesDir;
   ListFileName = ini.readString(kGeneral, "szSpisok", "");
 
+  // Rotation starts only with a loaded list, so a list file that fails to load leaves no
+  // timers running over an empty list.
+  carryOut(core::rotationAtStart(false, storedRotation));
   if (system_.fileExists(ListFileName)) {
     loadListFile(ListFileName);
     selectRandomEntry();
-    setListControlsEnabled(true);
+    carryOut(core::rotationAtStart(true, storedRotation));
     window->setText(core::mainCaption(ListFileName, true));
   } else {
     img_Preview->setVisible(false);
-    setListControlsEnabled(false);
-    stopRotation();
   }
   if (ini.readBool("WALLPAPER", "OnStart", true)) ApplyFixedWallpaper();
   LstBx_WallpapersClick();
+  SpnEdt_MinChange();
   LoadUpdateLibrary();
 }
 
@@ -138,18 +136,9 @@ void TMainForm::setListControlsEnabled(bool enabled) {
   }
 }
 
-void TMainForm::stopRotation() {
-  Tmr_ChangeWallpaper->setEnabled(false);
-  RotationOn = false;
-  SecondsLeft = SpnEdt_Min->value() * 60;
-  Tmr_ChangeWallpaperTime->setEnabled(false);
-  btn_ED_Timer->setText(core::cp1251("Выкл."));
-}
-
 void TMainForm::pm_clearClick() {
   showList({});
-  stopRotation();
-  setListControlsEnabled(false);
+  carryOut(core::rotationOutcome(rotationState(), core::RotationEvent::ListCleared));
   img_Preview->setVisible(false);
   window->setText(std::string(core::kAppTitle));
   ListFileName.clear();
@@ -274,6 +263,9 @@ void TMainForm::WMHotKey(int id) {
     case 0:
       mm_SetWallClick();
       break;
+    case 1:
+      pm_backwallClick();
+      break;
     case 2:
       app_.minimize();
       break;
@@ -282,6 +274,9 @@ void TMainForm::WMHotKey(int id) {
       break;
     case 4:
       mm_ExitClick();
+      break;
+    case 6:
+      btn_ED_TimerClick();
       break;
     default:
       break;

@@ -1,6 +1,6 @@
 #pragma once
-// The main window: the wallpaper list, its list files, the side buttons and their menus, the
-// notification-area icon, and the start-up set-up and exit save of the running state.
+// The main window: the wallpaper list, its list files, the side buttons and their menus, automatic
+// rotation, the notification-area icon, and the start-up set-up and exit save of the running state.
 
 #include <memory>
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "core/entry_index.h"
 #include "core/random_index.h"
+#include "core/rotation_state.h"
 #include "core/settings_file.h"
 #include "core/wallpaper_style.h"
 #include "gui/factory.h"
@@ -80,16 +81,32 @@ class TMainForm {
 
   // Applying a wallpaper: the selected entry in the options' style, then the selection moves on
   // to the entry the next change applies. The start picture is written as start.bmp and set.
-  void mm_SetWallClick();
   void ApplyFixedWallpaper();
+
+  // ---- Rotation: what applying a wallpaper and the full-screen watch share with it ----
+  int SecondsLeft = 0;      // to the next change, as lbl_time shows it; goes below zero
+  bool RotationOn = false;  // the user's choice; stays on while the full-screen watch pauses
+  // The one set-wallpaper command: applies the selection and moves it on.
+  void mm_SetWallClick();
+  // A fresh full interval after a change, when rotation runs.
+  void RestartRotationPeriod();
+  // ---- end of rotation ----
+
+  // Automatic rotation: on and off, order, next and previous, interval and countdown.
+  void btn_ED_TimerClick();
+  void SpnEdt_MinChange();
+  void btn_pathClick();
+  void btn_rightClick();
+  void btn_leftClick();
+  void pm_backwallClick();
+  void Tmr_ChangeWallpaperTimer();
+  void Tmr_ChangeWallpaperTimeTimer();
 
   // Running state shared with the rest of the program.
   std::string AppDir;
   std::string ListFileName;
   std::string ListDir;
   std::string FilesDir;
-  std::int32_t SecondsLeft = 0;
-  bool RotationOn = false;
   bool PausedByFullScreen = false;
   core::EntryIndex CurrentIndex = 0;
   core::EntryIndex PreviousIndex = 0;
@@ -137,7 +154,10 @@ class TMainForm {
   void appendEntry(const std::string& path);
   void writeList(const std::string& path);
   void setListControlsEnabled(bool enabled);
-  void stopRotation();
+  void bindRotationEvents();
+  core::RotationState rotationState() const;
+  void carryOut(const core::RotationOutcome& outcome);
+  void showCountdown();
   void selectRandomEntry();
   void popupBeside(gui::PopupMenu& menu, int buttonTop);
   void checkForUpdate(bool quiet);
@@ -147,7 +167,6 @@ class TMainForm {
   void SetDesktopWallpaper(const std::string& path, core::WallpaperStyle style);
   // False when the picture did not decode: the error is shown and the program asked to end.
   bool LoadJpegResource(const std::string& name, pictures::Picture& picture);
-  void RestartRotationPeriod();
 
   static constexpr int kListButtonTop = 84;
   static constexpr int kFilesButtonTop = 116;

@@ -1,6 +1,6 @@
 // The set-wallpaper command and the hand-over of a picture file to the desktop.
 
-#include "core/forward_step.h"
+#include "core/rotation_steps.h"
 #include "ui/main_form.h"
 #include "ui/settings_form.h"
 
@@ -17,17 +17,10 @@ void TMainForm::mm_SetWallClick() {
   }
   CurrentIndex = selected;
   const auto count = static_cast<core::EntryIndex>(WallpaperPaths.size());
-  LstBx_Wallpapers->setItemIndex(
-      core::forwardStep(core::advanceOrderOf(btn_path->text()), selected, count, random_));
-  if (Tmr_ChangeWallpaper->enabled()) RestartRotationPeriod();
+  LstBx_Wallpapers->setItemIndex(core::forwardStep(core::orderOf(btn_path->text()), selected, count,
+                                                   random_, core::StepBy::AppliedChange));
+  RestartRotationPeriod();
   LstBx_WallpapersClick();
-}
-
-// A full interval starts now; the countdown timer keeps its phase.
-void TMainForm::RestartRotationPeriod() {
-  Tmr_ChangeWallpaper->setEnabled(false);
-  SecondsLeft = SpnEdt_Min->value() * 60;
-  Tmr_ChangeWallpaper->setEnabled(true);
 }
 
 void TMainForm::SetDesktopWallpaper(const std::string& path, core::WallpaperStyle style) {

@@ -31,8 +31,8 @@ void TMainForm::createControls() {
       factory_.button(at("btn_wallpapers", pnl_left.get(), {12, kWallpapersButtonTop, 101, 25}));
   btn_help = factory_.button(at("btn_help", pnl_left.get(), {12, kHelpButtonTop, 101, 25}));
   Panel4 = factory_.panel(at("Panel4", pnl_left.get(), {0, 227, 125, 133}));
-  lbl_time =
-      factory_.label(at("lbl_time", Panel4.get(), {46, 40, 60, 20}), gui::LabelLook::WhiteBold);
+  lbl_time = factory_.label(at("lbl_time", Panel4.get(), {46, 40, 60, 20}, "60"),
+                            gui::LabelLook::WhiteBold);
   btn_path = factory_.button(at("btn_path", Panel4.get(), {8, 68, 53, 25}, core::cp1251("Вниз")));
   btn_ED_Timer =
       factory_.button(at("btn_ED_Timer", Panel4.get(), {64, 68, 53, 25}, core::cp1251("Выкл.")));

@@ -45,7 +45,9 @@ class Label : public TextChildWindow<gui::Label> {
     adoptText(createChild(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, args, font), args);
     fitToText();
   }
+  // Timers rewrite some labels many times a second, mostly with the text they have.
   void setText(const std::string& text) override {
+    if (text == text_) return;
     TextChildWindow::setText(text);
     fitToText();
   }
@@ -103,6 +105,7 @@ class ListBox : public ChildWindow<gui::ListBox> {
   }
   std::int64_t itemIndex() const override { return SendMessageW(hwnd_, LB_GETCURSEL, 0, 0); }
   void setItemIndex(std::int64_t index) override {
+    if (index < 0 || index >= count()) index = -1;
     SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   }
   void onCommand(WORD code) override {

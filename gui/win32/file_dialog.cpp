@@ -4,12 +4,28 @@
 
 #include <string>
 
+#include "core/errors.h"
 #include "gui/win32/events.h"
 
 namespace win32 {
 namespace {
 
 constexpr DWORD kPathBuffer = 32768;
+
+using RunFileDialog = BOOL(WINAPI*)(LPOPENFILENAMEA);
+
+// The dialog library is loaded at the first dialog, not at start: it brings in the printing
+// system and its libraries, megabytes that a program idling in the notification area never uses.
+RunFileDialog fileDialogFunction(bool save) {
+  static const HMODULE library = LoadLibraryW(L"comdlg32.dll");
+  // Through the generic function type that GCC accepts for casts between function types.
+  auto function = library
+                      ? reinterpret_cast<RunFileDialog>(reinterpret_cast<void (*)()>(GetProcAddress(
+                            library, save ? "GetSaveFileNameA" : "GetOpenFileNameA")))
+                      : nullptr;
+  if (!function) throw core::AppError("Cannot load comdlg32.dll");
+  return function;
+}
 
 // "Description|*.ext" becomes the system's "Description\0*.ext\0\0".
 std::string systemFilter(const std::string& filter) {
@@ -42,7 +58,7 @@ class FileDialog : public gui::FileDialog {
     if (save_) dialog.Flags |= OFN_OVERWRITEPROMPT;
     dialog.lpfnHook = hook;
     dialog.lCustData = reinterpret_cast<LPARAM>(this);
-    BOOL chosen = save_ ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+    BOOL chosen = fileDialogFunction(save_)(&dialog);
     if (!chosen) return false;
     fileName = buffer.c_str();
     return true;

@@ -16,20 +16,25 @@ UINT_PTR timerId(const std::string& name) {
 class Timer : public gui::Timer {
  public:
   Timer(Form& owner, const std::string& name) : owner_(owner), id_(timerId(name)) {
+    // A tick already queued when the timer was switched off is dropped.
     owner_.addTimer(id_, [this] {
-      if (onTimer) onTimer();
+      if (enabled_ && onTimer) onTimer();
     });
   }
   ~Timer() override {
     KillTimer(owner_.hwnd(), id_);
     owner_.removeTimer(id_);
   }
+  // SetTimer on a running timer starts a fresh period, so it is called only for a real change:
+  // a running period goes on through writes of the values it already has.
   void setInterval(std::uint32_t milliseconds) override {
+    if (milliseconds == interval_) return;
     interval_ = milliseconds;
     if (enabled_) SetTimer(owner_.hwnd(), id_, interval_, nullptr);
   }
   std::uint32_t interval() const override { return interval_; }
   void setEnabled(bool enabled) override {
+    if (enabled == enabled_) return;
     enabled_ = enabled;
     if (enabled) {
       SetTimer(owner_.hwnd(), id_, interval_, nullptr);

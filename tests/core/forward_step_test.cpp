@@ -1,4 +1,4 @@
-#include "core/forward_step.h"
+#include "core/rotation_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,19 @@
 
 namespace {
 
-using core::AdvanceOrder;
+// The step a change takes after applying the selected entry.
+using AdvanceOrder = core::Order;
+
+core::EntryIndex forwardStep(AdvanceOrder order, core::EntryIndex selected, core::EntryIndex count,
+                             core::RandomIndex& random) {
+  return core::forwardStep(order, selected, count, random, core::StepBy::AppliedChange);
+}
 
 TEST(ForwardStep, TheOrderIsTheCaptionAndAnythingElseIsNeither) {
-  EXPECT_EQ(core::advanceOrderOf(core::cp1251("Вниз")), AdvanceOrder::Down);
-  EXPECT_EQ(core::advanceOrderOf(core::cp1251("Наугад")), AdvanceOrder::Random);
+  EXPECT_EQ(core::orderOf(core::cp1251("Вниз")), AdvanceOrder::Down);
+  EXPECT_EQ(core::orderOf(core::cp1251("Наугад")), AdvanceOrder::Random);
   for (const char* other : {"", "Down", "Вниз", "вниз"}) {  // UTF-8 bytes are not the caption
-    EXPECT_EQ(core::advanceOrderOf(other), AdvanceOrder::Other) << other;
+    EXPECT_EQ(core::orderOf(other), AdvanceOrder::Other) << other;
   }
 }
 
@@ -35,7 +41,7 @@ TEST(ForwardStep, DownWrapsRandomDrawsFromTheWholeListAndOtherStays) {
   };
   for (const Case& c : cases) {
     core::RandomIndex random(kSeed);
-    EXPECT_EQ(core::forwardStep(c.order, c.selected, c.count, random), c.expected)
+    EXPECT_EQ(forwardStep(c.order, c.selected, c.count, random), c.expected)
         << "order " << static_cast<int>(c.order) << ", " << c.selected << " of " << c.count;
   }
 }
@@ -45,7 +51,7 @@ TEST(ForwardStep, RandomStepsMayComeBackToTheSameEntry) {
   std::set<core::EntryIndex> seen;
   core::EntryIndex selected = 0;
   for (int i = 0; i < 40; ++i) {
-    core::EntryIndex next = core::forwardStep(AdvanceOrder::Random, selected, 3, random);
+    core::EntryIndex next = forwardStep(AdvanceOrder::Random, selected, 3, random);
     ASSERT_GE(next, 0);
     ASSERT_LT(next, 3);
     seen.insert(next);

@@ -129,7 +129,53 @@ std::unique_ptr<gui::ProgressBar> Factory::progressBar(const gui::ControlArgs& a
 }
 
 std::unique_ptr<gui::Timer> Factory::timer(gui::Form&, const std::string&) {
-  return std::make_unique<Timer>();
+  return std::make_unique<Timer>(clock);
+}
+
+Timer::Timer(Clock& clock) : clock_(clock) { clock_.timers_.push_back(this); }
+
+Timer::~Timer() {
+  auto& timers = clock_.timers_;
+  timers.erase(std::find(timers.begin(), timers.end(), this));
+}
+
+void Timer::startPeriod() {
+  due_ = clock_.now() + interval_;
+  ++periodsStarted;
+}
+
+void Timer::setInterval(std::uint32_t milliseconds) {
+  if (milliseconds == interval_) return;
+  interval_ = milliseconds;
+  if (enabled_) startPeriod();
+}
+
+void Timer::setEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (enabled_) startPeriod();
+}
+
+void Clock::advance(std::uint64_t milliseconds) {
+  const std::uint64_t until = now_ + milliseconds;
+  for (;;) {
+    Timer* next = nullptr;
+    for (Timer* timer : timers_) {
+      if (timer->enabled() && timer->due() <= until && (!next || timer->due() < next->due())) {
+        next = timer;
+      }
+    }
+    if (!next) break;
+    now_ = next->due();
+    next->due_ = now_ + next->interval();
+    if (!next->onTimer) continue;
+    if (reportTo) {
+      gui::runGuarded(*reportTo, next->onTimer);
+    } else {
+      next->onTimer();
+    }
+  }
+  now_ = until;
 }
 
 std::unique_ptr<gui::PopupMenu> Factory::popupMenu(gui::Form&, const std::string&) {
@@ -159,6 +205,7 @@ int System::messageBox(const gui::Form* owner, const gui::MixedText& text,
   std::string bytes;
   for (const auto& piece : text) bytes += piece.bytes;
   messageBoxes.push_back({bytes, caption, flags, owner != nullptr});
+  if (whileBoxOpen) whileBoxOpen();
   if (answers.empty()) return gui::kIdOk;
   int answer = answers.front();
   answers.pop_front();

@@ -4,6 +4,7 @@
 // settings store live in memory.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -70,7 +71,9 @@ class ListBox : public ControlState<gui::ListBox> {
   std::int64_t count() const override { return static_cast<std::int64_t>(items_.size()); }
   std::string item(std::int64_t index) const override { return items_.at(index); }
   std::int64_t itemIndex() const override { return index_; }
-  void setItemIndex(std::int64_t index) override { index_ = index < count() ? index : -1; }
+  void setItemIndex(std::int64_t index) override {
+    index_ = index >= 0 && index < count() ? index : -1;
+  }
   const std::vector<std::string>& items() const { return items_; }
 
  private:
@@ -108,20 +111,41 @@ class SpinEdit : public ControlState<gui::SpinEdit> {
   int minimum_, maximum_, value_ = 0;
 };
 
-class Timer : public gui::Timer {
+class Timer;
+
+// Time as the timers see it: it stands still until a test advances it, and then every timer
+// that comes due ticks in time order, as the message loop would dispatch them.
+class Clock {
  public:
-  void setInterval(std::uint32_t milliseconds) override { interval_ = milliseconds; }
-  std::uint32_t interval() const override { return interval_; }
-  void setEnabled(bool enabled) override {
-    if (enabled) ++starts;
-    enabled_ = enabled;
-  }
-  bool enabled() const override { return enabled_; }
-  int starts = 0;  // each switch-on starts a full period
+  std::uint64_t now() const { return now_; }
+  void advance(std::uint64_t milliseconds);
+  // Errors that leave a tick are reported here, as the window layer does.
+  gui::Application* reportTo = nullptr;
 
  private:
+  friend class Timer;
+  std::uint64_t now_ = 0;
+  std::vector<Timer*> timers_;  // in the order they were made, which breaks ties
+};
+
+class Timer : public gui::Timer {
+ public:
+  explicit Timer(Clock& clock);
+  ~Timer() override;
+  void setInterval(std::uint32_t milliseconds) override;
+  std::uint32_t interval() const override { return interval_; }
+  void setEnabled(bool enabled) override;
+  bool enabled() const override { return enabled_; }
+  std::uint64_t due() const { return due_; }
+  int periodsStarted = 0;  // each switch-on or restart of a running period
+
+ private:
+  friend class Clock;
+  void startPeriod();
+  Clock& clock_;
   std::uint32_t interval_ = 1000;
   bool enabled_ = false;
+  std::uint64_t due_ = 0;
 };
 
 class MenuItem : public gui::MenuItem {
@@ -206,6 +230,7 @@ class Factory : public gui::Factory {
   std::map<std::string, gui::Control*> controls;
   std::map<std::string, FileDialog*> dialogs;
   std::map<std::string, Form*> forms;  // the windows that still exist
+  Clock clock;
 
  private:
   const std::map<std::string, std::pair<int, int>>& pictures_;
@@ -290,6 +315,8 @@ class System : public gui::System, public core::ProfileStore {
   std::vector<MessageBoxCall> messageBoxes;
   std::map<std::string, std::string> resources;  // "TYPE/NAME" -> bytes
   DesktopWallpaper desktop;
+  // Runs while a box is open, standing for what the box's message loop dispatches meanwhile.
+  std::function<void()> whileBoxOpen;
 };
 
 class Application : public gui::Application {

@@ -24,6 +24,7 @@ class MainFormTest : public testing::Test {
   // A small JPEG stands in for the built-in start picture, which start-up sets by default.
   MainFormTest() { system.resources["JPEG/STARTJPEG"] = fileBytes(START_JPEG_FIXTURE); }
   void start() {
+    factory.clock.reportTo = &app;
     program = std::make_unique<Program>(factory, system, app);
     program->start();
   }

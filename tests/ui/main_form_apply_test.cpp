@@ -173,11 +173,11 @@ TEST_F(SetWallpaper, ASetWhileRotationRunsStartsAFullPeriodAndLeavesStoppedTimer
   system.ini["GENERAL"]["Timer"] = "1";
   startAt(0);
   main().SecondsLeft = 180;
-  const int startsBefore = changeTimer().starts;
+  const int startsBefore = changeTimer().periodsStarted;
   main().mm_SetWallClick();
   EXPECT_EQ(main().SecondsLeft, 600);
   EXPECT_TRUE(changeTimer().enabled());
-  EXPECT_EQ(changeTimer().starts, startsBefore + 1);
+  EXPECT_EQ(changeTimer().periodsStarted, startsBefore + 1);
   EXPECT_TRUE(main().Tmr_ChangeWallpaperTime->enabled());
 
   system.ini["GENERAL"]["Timer"] = "0";
