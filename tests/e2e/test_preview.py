@@ -103,8 +103,11 @@ class PreviewWindow(WallpaperTest):
         self.driver.no_message_box(2000, owner_pid=self.driver.pid(preview))
         self.assertEqual(self.driver.rect(preview), SCREEN)
 
-    def test_enter_esc_and_the_close_box_close_it_and_each_opening_is_windowed(self):
-        for close in ("Return", "Escape", "close box"):
+    def test_enter_sets_the_wallpaper_esc_and_the_close_box_only_close_and_each_opening_is_windowed(
+            self):
+        fine = self.folder.windows_path("fine.bmp")
+        for close, wallpaper in (("Escape", "start.bmp"), ("close box", "start.bmp"),
+                                 ("Return", "fine.bmp")):
             with self.subTest(close):
                 preview = self.open_preview()
                 self.double_click(preview)
@@ -115,6 +118,9 @@ class PreviewWindow(WallpaperTest):
                 else:
                     xdotool("key", close)
                 self.assert_closed(preview)
+                self.assertEqual(self.driver.wallpaper().path,
+                                 self.folder.windows_path(wallpaper))
+        self.assertEqual(self.driver.wallpaper().path, fine)
 
 
 def _size(rect):

@@ -63,6 +63,7 @@ class Rotation(WallpaperTest):
         harness.wait_until(lambda: self.selected() == (first + 1) % 3, timeout_s=20,
                            what="the change")
         changed_after = time.monotonic() - switched_on
+        self.assertEqual(self.driver.wallpaper().path, self.folder.windows_path(f"p{first}.bmp"))
         self.assertGreater(changed_after, 58)
         self.assertLess(changed_after, 66)
         harness.wait_until(lambda: 55 <= self.countdown() < 60, timeout_s=3,
