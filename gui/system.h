@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/profile_store.h"
+#include "core/settings_values.h"
+#include "gui/desktop_shell.h"
 #include "gui/desktop_wallpaper.h"
 #include "gui/library.h"
 #include "gui/widgets.h"
@@ -90,6 +92,9 @@ class System {
   // of that name and type.
   virtual std::string programResource(const std::string& name, const std::string& type) = 0;
   virtual DesktopWallpaper& desktopWallpaper() = 0;
+  virtual DesktopShell& desktopShell() = 0;
+  // The keyboard layout's names of keys, for the hot keys' shortcut texts.
+  virtual const core::KeyNames& keyNames() = 0;
 };
 
 }  // namespace gui

@@ -72,6 +72,12 @@ class TMainForm {
   void ApplicationEventsMinimize();
   void pm_RestoreClick();
 
+  // The options dialog, shown modally.
+  void mm_SettingsClick();
+  // Rotation's commands that the hot keys run too.
+  void pm_backwallClick();
+  void btn_ED_TimerClick();
+
   // Applying a wallpaper: the selected entry in the options' style, then the selection moves on
   // to the entry the next change applies. The start picture is written as start.bmp and set.
   void mm_SetWallClick();
