@@ -50,9 +50,13 @@ class Label : public TextChildWindow<gui::Label> {
     fitToText();
   }
   HBRUSH onColor(HDC dc) override {
-    if (look_ != gui::LabelLook::WhiteBold) return nullptr;
-    SetTextColor(dc, RGB(255, 255, 255));
+    if (look_ == gui::LabelLook::Plain) return nullptr;
     SetBkMode(dc, TRANSPARENT);
+    if (look_ == gui::LabelLook::Fuchsia) {
+      SetTextColor(dc, RGB(255, 0, 255));
+      return GetSysColorBrush(COLOR_BTNFACE);
+    }
+    SetTextColor(dc, RGB(255, 255, 255));
     return panelBrush();
   }
 

@@ -17,6 +17,13 @@ DWORD styleOf(const gui::FormArgs& args) {
   return WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (args.dialogFrame ? 0 : WS_THICKFRAME);
 }
 
+BOOL CALLBACK collectEnabledWindow(HWND window, LPARAM windows) {
+  if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton) : text_(args.caption) {
@@ -55,6 +62,27 @@ void Form::setVisible(bool visible) {
   }
   ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
   if (visible) SetForegroundWindow(hwnd_);
+}
+
+// A loop of its own until the window hides; a quit that arrives meanwhile is passed on to the
+// program's loop.
+void Form::showModal() {
+  std::vector<HWND> others;
+  EnumThreadWindows(GetCurrentThreadId(), collectEnabledWindow, reinterpret_cast<LPARAM>(&others));
+  for (HWND other : others) EnableWindow(other, FALSE);
+  show();
+  MSG message{};
+  bool quit = false;
+  while (IsWindowVisible(hwnd_)) {
+    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+      quit = true;
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  for (HWND other : others) EnableWindow(other, TRUE);
+  if (quit) PostQuitMessage(static_cast<int>(message.wParam));
 }
 
 gui::Rect Form::bounds() const {

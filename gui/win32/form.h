@@ -32,6 +32,10 @@ class Form : public gui::Form, public HasWindow {
   void hide() override { setVisible(false); }
   void acceptDroppedFiles() override;
   void unregisterHotKey(int id) override { UnregisterHotKey(hwnd_, id); }
+  bool registerHotKey(int id, unsigned modifiers, unsigned virtualKey) override {
+    return RegisterHotKey(hwnd_, id, modifiers, virtualKey) != FALSE;
+  }
+  void showModal() override;
 
   // Menu commands, timer ticks and icon messages that this window hands on.
   void addCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
