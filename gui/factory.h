@@ -24,6 +24,7 @@ struct FormArgs {
   int clientHeight = 0;
   bool dialogFrame = true;  // fixed border with the close box only
   bool popup = false;       // no frame at all (the splash)
+  TextKind captionKind = TextKind::SystemAnsi;  // Interface for a caption of the program's own
 };
 
 enum class LabelLook { Plain, WhiteBold, Fuchsia };

@@ -26,7 +26,8 @@ BOOL CALLBACK collectEnabledWindow(HWND window, LPARAM windows) {
 
 }  // namespace
 
-Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton) : text_(args.caption) {
+Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton)
+    : text_(args.caption), captionKind_(args.captionKind) {
   std::wstring className = widen(args.name, gui::TextKind::SystemAnsi);
   registerWindowClass(className.c_str(), procedure, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
   DWORD style = styleOf(args);
@@ -34,7 +35,7 @@ Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton) : text_(ar
   RECT frame{0, 0, args.clientWidth, args.clientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);
   hwnd_ = CreateWindowExW(
-      exStyle, className.c_str(), widen(args.caption, gui::TextKind::SystemAnsi).c_str(), style,
+      exStyle, className.c_str(), widen(args.caption, captionKind_).c_str(), style,
       CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner,
       nullptr, GetModuleHandleW(nullptr), this);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(interfaceFont()), FALSE);
@@ -47,7 +48,7 @@ Form::~Form() {
 
 void Form::setText(const std::string& text) {
   text_ = text;
-  SetWindowTextW(hwnd_, widen(text, gui::TextKind::SystemAnsi).c_str());
+  SetWindowTextW(hwnd_, widen(text, captionKind_).c_str());
 }
 
 void Form::setVisible(bool visible) {
@@ -71,6 +72,7 @@ void Form::showModal() {
   EnumThreadWindows(GetCurrentThreadId(), collectEnabledWindow, reinterpret_cast<LPARAM>(&others));
   for (HWND other : others) EnableWindow(other, FALSE);
   show();
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   MSG message{};
   bool quit = false;
   while (IsWindowVisible(hwnd_)) {

@@ -50,6 +50,7 @@ class Form : public gui::Form, public HasWindow {
   void dropFiles(HDROP drop);
 
   std::string text_;
+  gui::TextKind captionKind_;
   bool placed_ = false;  // centred on the desktop at its first showing unless placed
   std::map<int, std::function<void()>> commands_;
   std::map<UINT_PTR, std::function<void()>> timers_;
