@@ -16,15 +16,8 @@ constexpr wchar_t kPanelClass[] = L"WallpaperPanel";
 class Panel : public ChildWindow<gui::Panel> {
  public:
   explicit Panel(const gui::ControlArgs& args) {
-    registerWindowClass(kPanelClass, procedure, panelBrush());
+    registerWindowClass(kPanelClass, carrierProcedure, panelBrush());
     adopt(createChild(kPanelClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, args));
-  }
-
- private:
-  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (reflectToChild(message, wParam, lParam, result)) return result;
-    return DefWindowProcW(hwnd, message, wParam, lParam);
   }
 };
 

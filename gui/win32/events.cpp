@@ -67,6 +67,12 @@ bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
   }
 }
 
+LRESULT CALLBACK carrierProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (reflectToChild(message, wParam, lParam, result)) return result;
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
 void setReportingApplication(gui::Application* app) { reportingApp = app; }
 
 void fire(const gui::Handler& handler) {

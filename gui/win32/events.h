@@ -26,6 +26,10 @@ void attachNotifications(HWND child, ChildNotifications* target);
 // control; true when handled.
 bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+// The window procedure of a window that only carries controls: their notifications go back to
+// them.
+LRESULT CALLBACK carrierProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 // The application every event handler reports its errors to.
 void setReportingApplication(gui::Application* app);
 void fire(const gui::Handler& handler);

@@ -34,10 +34,10 @@ Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton)
   DWORD exStyle = taskbarButton ? WS_EX_APPWINDOW : 0;
   RECT frame{0, 0, args.clientWidth, args.clientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-  hwnd_ = CreateWindowExW(
-      exStyle, className.c_str(), widen(args.caption, captionKind_).c_str(), style,
-      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner,
-      nullptr, GetModuleHandleW(nullptr), this);
+  hwnd_ =
+      CreateWindowExW(exStyle, className.c_str(), widen(args.caption, captionKind_).c_str(), style,
+                      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                      frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(interfaceFont()), FALSE);
 }
 

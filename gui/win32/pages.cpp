@@ -34,24 +34,23 @@ class PageControl : public ChildWindow<gui::PageControl> {
   int addPage(HWND page, const std::wstring& caption) {
     int index = static_cast<int>(pages_.size());
     pages_.push_back(page);
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(caption.c_str());
-    SendMessageW(hwnd_, TCM_INSERTITEMW, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(&item));
+    sendTab(TCM_INSERTITEMW, index, caption);
     layOut();
     showActivePage();
     return index;
   }
   void setCaption(int index, const std::wstring& caption) {
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(caption.c_str());
-    SendMessageW(hwnd_, TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    sendTab(TCM_SETITEMW, index, caption);
     layOut();
   }
 
  private:
+  void sendTab(UINT message, int index, const std::wstring& caption) {
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(caption.c_str());
+    SendMessageW(hwnd_, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  }
   // Every page fills the area below the tabs, whose rows change with the captions.
   void layOut() {
     RECT area;
@@ -74,7 +73,7 @@ class PageControl : public ChildWindow<gui::PageControl> {
 class TabSheet : public TextChildWindow<gui::TabSheet> {
  public:
   TabSheet(const gui::ControlArgs& args, PageControl& pages) : pages_(pages) {
-    registerWindowClass(kTabSheetClass, procedure, GetSysColorBrush(COLOR_BTNFACE));
+    registerWindowClass(kTabSheetClass, carrierProcedure, GetSysColorBrush(COLOR_BTNFACE));
     adoptText(createChild(kTabSheetClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, args), args);
     index_ = pages.addPage(hwnd_, widen(args.text, args.textKind));
   }
@@ -85,11 +84,6 @@ class TabSheet : public TextChildWindow<gui::TabSheet> {
   void setVisible(bool) override {}  // the page control shows its pages
 
  private:
-  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (reflectToChild(message, wParam, lParam, result)) return result;
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-  }
   PageControl& pages_;
   int index_ = 0;
 };
