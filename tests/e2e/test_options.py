@@ -9,7 +9,7 @@ import unittest
 
 import harness
 from build_paths import WINE
-from wallpaper_app import WallpaperTest, _xdotool, ini_text
+from wallpaper_app import CONFIRM_EXIT, WallpaperTest, _xdotool, ini_text
 
 REFUSED = "Error 0x00000002! Refer to developer!"
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
@@ -76,6 +76,14 @@ class Options(WallpaperTest):
         self.wait_shown(False)
         self.press("ctrl+alt+r")
         self.wait_shown(True)
+
+    def test_the_exit_key_while_the_dialog_is_open_ends_the_program(self):
+        self.start_with({"Hotkey4": "Ctrl+Alt+X"})
+        self.open_dialog()
+        self.press("ctrl+alt+x")
+        self.driver.answer("yes", expect_text=CONFIRM_EXIT)
+        self.assertEqual(self.app.program.wait_exit(15), 0)
+        self.assertEqual(hot_key_state(CTRL_ALT, ord("X")), "free")
 
     def test_a_combination_held_elsewhere_at_start_up_is_said_once_and_the_others_work(self):
         holder = harness.start(harness.DRIVER, args=["hot-key", str(CTRL_ALT), str(ord("W")),
