@@ -37,14 +37,33 @@ class DesktopShell : public gui::DesktopShell {
   }
 };
 
+// Keys that share their scan code with another key and differ from it by the extended flag;
+// without it "/" of the keypad and of the main keys would get one name.
+bool isExtendedKey(std::uint8_t virtualKey) {
+  switch (virtualKey) {
+    case VK_DIVIDE:
+    case VK_NUMLOCK:
+    case VK_RCONTROL:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN:
+    case VK_APPS:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The keyboard layout's name of the key's scan code.
 class KeyboardLayoutNames : public core::KeyNames {
  public:
   std::string keyName(std::uint8_t virtualKey) const override {
     UINT scanCode = MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC);
     if (scanCode == 0) return {};
+    constexpr UINT kExtendedFlag = 1u << 24;
+    UINT keyData = (scanCode << 16) | (isExtendedKey(virtualKey) ? kExtendedFlag : 0);
     char name[64] = {};
-    int length = GetKeyNameTextA(static_cast<LONG>(scanCode << 16), name, sizeof name);
+    int length = GetKeyNameTextA(static_cast<LONG>(keyData), name, sizeof name);
     return std::string(name, static_cast<std::size_t>(length > 0 ? length : 0));
   }
 };

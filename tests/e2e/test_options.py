@@ -18,6 +18,7 @@ MOD_ALT, MOD_CONTROL, MOD_SHIFT = 1, 2, 4
 CTRL_ALT = MOD_CONTROL | MOD_ALT
 HKM_SETHOTKEY = 0x0401
 BM_GETCHECK = 0x00F0
+VK_OEM_2, VK_DIVIDE = 0xBF, 0x6F
 QUIET = {"GENERAL": {"Splash": "0"}, "WALLPAPER": {"OnStart": "0", "OnExit": "0"}}
 
 
@@ -89,7 +90,9 @@ class Options(WallpaperTest):
         holder = harness.start(harness.DRIVER, args=["hot-key", str(CTRL_ALT), str(ord("W")),
                                                      "--hold"])
         self.addCleanup(holder.stop)
-        harness.wait_until(lambda: b"held" in holder.output(), what="Ctrl+Alt+W to be held")
+        harness.wait_until(lambda: holder.output().strip(), timeout_s=30,
+                           what="the holder to take Ctrl+Alt+W")
+        self.assertEqual(holder.output().strip(), b"held")
         self.start_with({"Hotkey0": "Ctrl+Alt+W", "Hotkey2": "Ctrl+Alt+M"}, shown=False)
         box = self.driver.answer("ok", expect_text=REFUSED)
         self.assertEqual(box.caption, RUN_NAME)
@@ -119,6 +122,26 @@ class Options(WallpaperTest):
         hot_keys = self.app.ini()["HOTKEYS"]
         self.assertEqual(hot_keys["Hotkey0"], "Ctrl+Alt+W")
         self.assertEqual(hot_keys["Hotkey6"], "")
+
+    def test_keys_named_by_the_keyboard_layout_are_written_and_read_back_as_themselves(self):
+        self.start_with({})
+        dialog = self.open_dialog()
+        editors = [c.handle for c in self.driver.children(dialog) if c.cls == "msctls_hotkey32"]
+        hotkeyf_control_alt = 0x06
+        for editor, key in ((editors[0], VK_OEM_2), (editors[2], VK_DIVIDE)):
+            self.driver.send(editor, HKM_SETHOTKEY, (hotkeyf_control_alt << 8) | key, 0)
+        self.driver.click(self.driver.find_child(dialog, cls="Button", text="Применить"))
+        harness.wait_until(lambda: self.app.ini().get("HOTKEYS", {}).get("Hotkey2"),
+                           what="the hot keys written")
+        texts = self.app.ini()["HOTKEYS"]
+        self.assertNotEqual(texts["Hotkey0"], texts["Hotkey2"], "two keys, two names")
+        self.driver.click(self.driver.find_child(dialog, cls="Button", text="OK"))
+        self.app.exit()
+        self.app.program.wait_exit(15)
+
+        self.app.start()
+        self.assertEqual(hot_key_state(CTRL_ALT, VK_OEM_2), "taken")
+        self.assertEqual(hot_key_state(CTRL_ALT, VK_DIVIDE), "taken")
 
     def test_the_log_on_value_appears_and_goes_and_the_settings_are_written(self):
         delete_run_value()
