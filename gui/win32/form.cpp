@@ -80,6 +80,8 @@ void Form::showModal() {
       quit = true;
       break;
     }
+    // Tab and the arrows move between the controls; Esc comes as IDCANCEL.
+    if (IsDialogMessageW(hwnd_, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -123,6 +125,7 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (reflectToChild(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_COMMAND:
+      if (lParam == 0 && LOWORD(wParam) == IDCANCEL) return handle(WM_CLOSE, 0, 0);
       if (lParam == 0) {
         auto command = commands_.find(LOWORD(wParam));
         if (command != commands_.end()) fire(command->second);

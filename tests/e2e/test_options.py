@@ -143,6 +143,15 @@ class Options(WallpaperTest):
         self.assertEqual(hot_key_state(CTRL_ALT, VK_OEM_2), "taken")
         self.assertEqual(hot_key_state(CTRL_ALT, VK_DIVIDE), "taken")
 
+    def test_esc_closes_the_dialog_without_writing(self):
+        self.start_with({})
+        dialog = self.open_dialog()
+        self.press("Escape")
+        harness.wait_until(lambda: not self.driver.visible(dialog), what="Esc to close the dialog")
+        self.assertNotIn("StartWithWin", self.app.ini()["GENERAL"])
+        self.app.command("pm_settings")
+        harness.wait_until(lambda: self.driver.visible(dialog), what="the dialog again")
+
     def test_the_log_on_value_appears_and_goes_and_the_settings_are_written(self):
         delete_run_value()
         self.addCleanup(delete_run_value)
