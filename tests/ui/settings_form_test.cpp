@@ -25,30 +25,50 @@ class SettingsFormTest : public MainFormTest {
     for (auto& editor : options().HotKey) values.push_back(editor->hotKey());
     return values;
   }
+  // Every flag the opposite of its default.
+  void storeEveryFlagFlipped() {
+    system.ini["GENERAL"] = {{"StartWithWin", "1"},
+                             {"Minimize", "1"},
+                             {"FullScreen", "1"},
+                             {"Splash", "0"},
+                             {"HideIcons", "1"}};
+    system.ini["WALLPAPER"] = {
+        {"WallpaperType", "0"}, {"AD", "0"}, {"OnStart", "0"}, {"OnExit", "0"}};
+    system.ini["CALENDAR"]["Calendar"] = "1";
+  }
+  void expectDefaultControls() {
+    static const std::vector<std::int32_t> kDefaultColors = {kGradientActiveCaption,
+                                                             0xFFFFFF,
+                                                             0xFF00FF,
+                                                             0xFFFFFF,
+                                                             0xFF00FF,
+                                                             0x808080,
+                                                             0xFF00FF,
+                                                             0xFFFFFF};
+    TSettingsForm& o = options();
+    for (gui::CheckBox* off :
+         {o.ChckBx_Autorun.get(), o.ChckBx_Minimize.get(), o.ChckBx_FullScreen.get(),
+          o.ChckBx_HideIcons.get(), o.ChckBx_Calendar.get()}) {
+      EXPECT_FALSE(off->checked());
+    }
+    for (gui::CheckBox* on : {o.ChckBx_splash.get(), o.ChckBx_ad.get(), o.ChckBx_OnStart.get(),
+                              o.ChckBx_OnExit.get()}) {
+      EXPECT_TRUE(on->checked());
+    }
+    EXPECT_EQ(o.RdGrp_Where->itemIndex(), 2);
+    EXPECT_EQ(colors(), kDefaultColors);
+    EXPECT_EQ(hotKeys(), std::vector<std::uint16_t>(7, 0));
+    EXPECT_FALSE(o.CalendarOn);
+    EXPECT_FALSE(calendarShown());
+    EXPECT_TRUE(mainWindow().hotKeys.empty());
+  }
 };
-
-const std::vector<std::int32_t> kDefaultColors = {
-    kGradientActiveCaption, 0xFFFFFF, 0xFF00FF, 0xFFFFFF, 0xFF00FF, 0x808080, 0xFF00FF, 0xFFFFFF};
 
 TEST_F(SettingsFormTest, LoadsTheDefaultsWithoutASettingsFile) {
   start();
   TSettingsForm& o = options();
-  EXPECT_FALSE(o.ChckBx_Autorun->checked());
-  EXPECT_FALSE(o.ChckBx_Minimize->checked());
-  EXPECT_FALSE(o.ChckBx_FullScreen->checked());
-  EXPECT_TRUE(o.ChckBx_splash->checked());
-  EXPECT_FALSE(o.ChckBx_HideIcons->checked());
-  EXPECT_EQ(o.RdGrp_Where->itemIndex(), 2);
-  EXPECT_TRUE(o.ChckBx_ad->checked());
-  EXPECT_TRUE(o.ChckBx_OnStart->checked());
-  EXPECT_TRUE(o.ChckBx_OnExit->checked());
-  EXPECT_FALSE(o.ChckBx_Calendar->checked());
-  EXPECT_EQ(colors(), kDefaultColors);
-  EXPECT_EQ(hotKeys(), std::vector<std::uint16_t>(7, 0));
-  EXPECT_FALSE(o.CalendarOn);
-  EXPECT_FALSE(calendarShown());
+  expectDefaultControls();
   EXPECT_FALSE(main().tmr_Fullscreen->enabled());
-  EXPECT_TRUE(mainWindow().hotKeys.empty());
   EXPECT_EQ(o.PgCtrl_Settings->activePage(), 0);
   EXPECT_TRUE(system.shell.calls.empty()) << "the load leaves the desktop icons alone";
   EXPECT_TRUE(system.shell.runValues.empty()) << "and the log-on value";
@@ -56,25 +76,23 @@ TEST_F(SettingsFormTest, LoadsTheDefaultsWithoutASettingsFile) {
 }
 
 TEST_F(SettingsFormTest, LoadsEveryStoredOptionIntoItsControl) {
-  system.ini["GENERAL"] = {{"StartWithWin", "1"}, {"Minimize", "1"}, {"FullScreen", "1"},
-                           {"Splash", "0"},       {"HideIcons", "1"}};
-  system.ini["WALLPAPER"] = {
-      {"WallpaperType", "0"}, {"AD", "0"}, {"OnStart", "0"}, {"OnExit", "0"}};
-  system.ini["CALENDAR"] = {{"Calendar", "1"},          {"Color1", "clRed"},
-                            {"Color2", "$000000FF"},    {"Color3", "0x0000FF"},
-                            {"Color4", "clfuchsia"},    {"Color5", "clBtnFace"},
-                            {"Color6", "$00123456"},    {"Color7", "255"},
-                            {"Color8", "clMoneyGreen"}};
-  system.ini["HOTKEYS"] = {{"Hotkey0", "alt+ctrl+w"}, {"Hotkey1", "^F5"},
-                           {"Hotkey4", "Shift+Ctrl+F12"}, {"Hotkey5", "Win+Q"}};
+  storeEveryFlagFlipped();
+  system.ini["CALENDAR"] = {
+      {"Calendar", "1"},       {"Color1", "clRed"},     {"Color2", "$000000FF"},
+      {"Color3", "0x0000FF"},  {"Color4", "clfuchsia"}, {"Color5", "clBtnFace"},
+      {"Color6", "$00123456"}, {"Color7", "255"},       {"Color8", "clMoneyGreen"}};
+  system.ini["HOTKEYS"] = {{"Hotkey0", "alt+ctrl+w"},
+                           {"Hotkey1", "^F5"},
+                           {"Hotkey4", "Shift+Ctrl+F12"},
+                           {"Hotkey5", "Win+Q"}};
   start();
   TSettingsForm& o = options();
   for (gui::CheckBox* box : {o.ChckBx_Autorun.get(), o.ChckBx_Minimize.get(),
                              o.ChckBx_FullScreen.get(), o.ChckBx_HideIcons.get()}) {
     EXPECT_TRUE(box->checked());
   }
-  for (gui::CheckBox* box : {o.ChckBx_splash.get(), o.ChckBx_ad.get(), o.ChckBx_OnStart.get(),
-                             o.ChckBx_OnExit.get()}) {
+  for (gui::CheckBox* box :
+       {o.ChckBx_splash.get(), o.ChckBx_ad.get(), o.ChckBx_OnStart.get(), o.ChckBx_OnExit.get()}) {
     EXPECT_FALSE(box->checked());
   }
   EXPECT_EQ(o.RdGrp_Where->itemIndex(), 0);
@@ -83,8 +101,8 @@ TEST_F(SettingsFormTest, LoadsEveryStoredOptionIntoItsControl) {
   EXPECT_TRUE(o.CalendarOn);
   EXPECT_TRUE(calendarShown());
   EXPECT_EQ(colors(), (std::vector<std::int32_t>{0xFF, 0xFF, 0xFF, 0xFF00FF,
-                                                  static_cast<std::int32_t>(0x8000000F),
-                                                  0x123456, 0xFF, 0xC0DCC0}));
+                                                 static_cast<std::int32_t>(0x8000000F), 0x123456,
+                                                 0xFF, 0xC0DCC0}));
   EXPECT_EQ(hotKeys(), (std::vector<std::uint16_t>{0xC057, 0x4074, 0, 0, 0x607B, 0, 0}));
   EXPECT_EQ(mainWindow().hotKeys,
             (std::map<int, core::HotKeyRegistration>{
@@ -117,28 +135,39 @@ TEST_F(SettingsFormTest, ApplyWritesEveryOptionInItsOrderAndPutsThemIntoEffect) 
   o.HotKey[6]->setHotKey(0x607B);
   o.btn_apply->onClick();
 
-  EXPECT_EQ(system.iniWrites,
-            (std::vector<std::string>{
-                "GENERAL/StartWithWin=1",     "GENERAL/Minimize=0",
-                "GENERAL/FullScreen=1",       "GENERAL/Splash=1",
-                "GENERAL/HideIcons=1",        "WALLPAPER/WallpaperType=-1",
-                "WALLPAPER/AD=1",             "WALLPAPER/OnStart=1",
-                "WALLPAPER/OnExit=0",         "CALENDAR/Calendar=1",
-                "CALENDAR/Color1=clGradientActiveCaption", "CALENDAR/Color2=clWhite",
-                "CALENDAR/Color3=$00123456",  "CALENDAR/Color4=clWhite",
-                "CALENDAR/Color5=clFuchsia",  "CALENDAR/Color6=clGray",
-                "CALENDAR/Color7=clFuchsia",  "CALENDAR/Color8=clWhite",
-                "HOTKEYS/Hotkey0=Ctrl+Alt+W", "HOTKEYS/Hotkey1=",
-                "HOTKEYS/Hotkey2=",           "HOTKEYS/Hotkey3=",
-                "HOTKEYS/Hotkey4=",           "HOTKEYS/Hotkey5=",
-                "HOTKEYS/Hotkey6=Shift+Ctrl+F12"}));
+  EXPECT_EQ(system.iniWrites, (std::vector<std::string>{"GENERAL/StartWithWin=1",
+                                                        "GENERAL/Minimize=0",
+                                                        "GENERAL/FullScreen=1",
+                                                        "GENERAL/Splash=1",
+                                                        "GENERAL/HideIcons=1",
+                                                        "WALLPAPER/WallpaperType=-1",
+                                                        "WALLPAPER/AD=1",
+                                                        "WALLPAPER/OnStart=1",
+                                                        "WALLPAPER/OnExit=0",
+                                                        "CALENDAR/Calendar=1",
+                                                        "CALENDAR/Color1=clGradientActiveCaption",
+                                                        "CALENDAR/Color2=clWhite",
+                                                        "CALENDAR/Color3=$00123456",
+                                                        "CALENDAR/Color4=clWhite",
+                                                        "CALENDAR/Color5=clFuchsia",
+                                                        "CALENDAR/Color6=clGray",
+                                                        "CALENDAR/Color7=clFuchsia",
+                                                        "CALENDAR/Color8=clWhite",
+                                                        "HOTKEYS/Hotkey0=Ctrl+Alt+W",
+                                                        "HOTKEYS/Hotkey1=",
+                                                        "HOTKEYS/Hotkey2=",
+                                                        "HOTKEYS/Hotkey3=",
+                                                        "HOTKEYS/Hotkey4=",
+                                                        "HOTKEYS/Hotkey5=",
+                                                        "HOTKEYS/Hotkey6=Shift+Ctrl+F12"}));
   EXPECT_TRUE(main().tmr_Fullscreen->enabled());
   EXPECT_TRUE(o.CalendarOn);
   EXPECT_TRUE(calendarShown());
   EXPECT_EQ(system.shell.calls, std::vector<std::string>{"icons hidden"});
-  EXPECT_EQ(system.shell.runValues, (std::map<std::string, std::string>{{kRunName, kQuotedProgram}}));
-  EXPECT_EQ(mainWindow().hotKeys, (std::map<int, core::HotKeyRegistration>{
-                                      {0, {0x0003, 0x57}}, {6, {0x0006, 0x7B}}}));
+  EXPECT_EQ(system.shell.runValues,
+            (std::map<std::string, std::string>{{kRunName, kQuotedProgram}}));
+  EXPECT_EQ(mainWindow().hotKeys,
+            (std::map<int, core::HotKeyRegistration>{{0, {0x0003, 0x57}}, {6, {0x0006, 0x7B}}}));
   EXPECT_TRUE(dialog().visible() == false) << "Apply alone does not show or close the dialog";
 }
 
@@ -207,27 +236,15 @@ TEST_F(SettingsFormTest, CloseWritesNothingAndKeepsTheEditsForTheLiveReaders) {
 }
 
 TEST_F(SettingsFormTest, DefaultResetsTheControlsAndReleasesEveryHotKeyAtOnceWritingNothing) {
-  system.ini["GENERAL"] = {{"FullScreen", "1"}, {"Splash", "0"}, {"StartWithWin", "1"}};
-  system.ini["WALLPAPER"] = {{"WallpaperType", "1"}, {"AD", "0"}};
-  system.ini["CALENDAR"] = {{"Calendar", "1"}, {"Color2", "clRed"}};
+  storeEveryFlagFlipped();
+  system.ini["CALENDAR"]["Color2"] = "clRed";
   system.ini["HOTKEYS"] = {{"Hotkey0", "Ctrl+Alt+W"}, {"Hotkey5", "Alt+F1"}};
   start();
   ASSERT_EQ(mainWindow().hotKeys.size(), 2u);
   mainWindow().unregisteredHotKeys.clear();
 
   options().btn_Default->onClick();
-  TSettingsForm& o = options();
-  EXPECT_FALSE(o.ChckBx_Autorun->checked());
-  EXPECT_FALSE(o.ChckBx_FullScreen->checked());
-  EXPECT_TRUE(o.ChckBx_splash->checked());
-  EXPECT_EQ(o.RdGrp_Where->itemIndex(), 2);
-  EXPECT_TRUE(o.ChckBx_ad->checked());
-  EXPECT_FALSE(o.ChckBx_Calendar->checked());
-  EXPECT_EQ(colors(), kDefaultColors);
-  EXPECT_EQ(hotKeys(), std::vector<std::uint16_t>(7, 0));
-  EXPECT_FALSE(o.CalendarOn);
-  EXPECT_FALSE(calendarShown());
-  EXPECT_TRUE(mainWindow().hotKeys.empty());
+  expectDefaultControls();
   EXPECT_EQ(mainWindow().unregisteredHotKeys, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
   EXPECT_TRUE(system.iniWrites.empty());
   EXPECT_TRUE(system.shell.calls.empty());
@@ -235,8 +252,10 @@ TEST_F(SettingsFormTest, DefaultResetsTheControlsAndReleasesEveryHotKeyAtOnceWri
 }
 
 TEST_F(SettingsFormTest, TheColoursRoundTripThroughTheSettingsFile) {
-  system.ini["CALENDAR"] = {{"Color1", "clBtnFace"}, {"Color2", "$00123456"},
-                            {"Color3", "clfuchsia"}, {"Color4", "$000000FF"},
+  system.ini["CALENDAR"] = {{"Color1", "clBtnFace"},
+                            {"Color2", "$00123456"},
+                            {"Color3", "clfuchsia"},
+                            {"Color4", "$000000FF"},
                             {"Color5", "-1"}};
   start();
   options().btn_ApplyClick();
