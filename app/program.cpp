@@ -38,7 +38,7 @@ void Program::start() {
   runCreationHandler([&] { calendar_->FormCreate(ini); });
   preview_ = std::make_unique<TPreViewForm>(factory_, system_, app_, *main_);
   splash_->step();
-  settings_ = std::make_unique<TSettingsForm>(factory_);
+  settings_ = std::make_unique<TSettingsForm>(factory_, system_, *main_, *calendar_);
   runCreationHandler([&] { settings_->FormCreate(ini); });
   main_->setLaterWindows(about_.get(), calendar_.get(), preview_.get(), settings_.get());
 

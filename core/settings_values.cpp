@@ -31,16 +31,11 @@ std::optional<std::uint32_t> parseDigits(std::string_view digits, int base) {
   return value;
 }
 
-struct NamedColor {
-  std::string_view name;
-  std::int32_t value;
-};
-
 constexpr std::int32_t systemColor(std::uint32_t index) {
   return static_cast<std::int32_t>(0x80000000u + index);
 }
 
-constexpr NamedColor kColors[] = {
+constexpr ColorChoice kColors[] = {
     {"clBlack", 0x000000},
     {"clMaroon", 0x000080},
     {"clGreen", 0x008000},
@@ -182,14 +177,14 @@ std::optional<bool> parseFlag(std::string_view text) {
 std::optional<std::int32_t> colorFromName(std::string_view name) {
   auto found = std::find_if(
       std::begin(kColors), std::end(kColors),
-      [name](const NamedColor& entry) { return equalsIgnoringCase(entry.name, name); });
+      [name](const ColorChoice& entry) { return equalsIgnoringCase(entry.name, name); });
   if (found == std::end(kColors)) return std::nullopt;
   return found->value;
 }
 
 std::string colorToString(std::int32_t color) {
   auto found = std::find_if(std::begin(kColors), std::end(kColors),
-                            [color](const NamedColor& entry) { return entry.value == color; });
+                            [color](const ColorChoice& entry) { return entry.value == color; });
   if (found != std::end(kColors)) return std::string(found->name);
   std::string text = "$00000000";
   auto bits = static_cast<std::uint32_t>(color);
@@ -197,6 +192,16 @@ std::string colorToString(std::int32_t color) {
     *digit = "0123456789ABCDEF"[bits & 0xF];
   }
   return text;
+}
+
+std::vector<ColorChoice> standardAndSystemColors() {
+  constexpr std::int32_t kNone = 0x1FFFFFFF;
+  constexpr std::int32_t kDefault = 0x20000000;
+  std::vector<ColorChoice> choices;
+  for (const ColorChoice& entry : kColors) {
+    if (entry.value != kNone && entry.value != kDefault) choices.push_back(entry);
+  }
+  return choices;
 }
 
 std::int32_t stringToColor(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -22,6 +23,13 @@ std::optional<bool> parseFlag(std::string_view text);
 std::optional<std::int32_t> colorFromName(std::string_view name);
 // The colour's name when it has one, else "$" and eight hexadecimal digits.
 std::string colorToString(std::int32_t color);
+struct ColorChoice {
+  std::string_view name;
+  std::int32_t value;
+};
+// What a colour box offers: the standard and the system colours in the table's order, without
+// the two special values.
+std::vector<ColorChoice> standardAndSystemColors();
 // A colour name or an integer; throws ConvertError for any other text.
 std::int32_t stringToColor(std::string_view text);
 

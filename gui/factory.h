@@ -29,7 +29,7 @@ struct FormArgs {
   TextKind captionKind = TextKind::SystemAnsi;
 };
 
-enum class LabelLook { Plain, WhiteBold };
+enum class LabelLook { Plain, WhiteBold, Fuchsia };
 
 // What a picture shows before it is given one: nothing, the glossy band of the headers, the
 // program's logo, or the splash's title picture.
@@ -66,6 +66,12 @@ class Factory {
   virtual std::unique_ptr<FileDialog> fileDialog(const FileDialogArgs& args) = 0;
   virtual std::unique_ptr<NotifyIcon> notifyIcon(Form& owner, const std::string& hint,
                                                  PopupMenu& menu) = 0;
+  virtual std::unique_ptr<PageControl> pageControl(const ControlArgs& args) = 0;
+  // A new last page; `args.parent` is its page control, `args.rect` is ignored.
+  virtual std::unique_ptr<TabSheet> tabSheet(const ControlArgs& args) = 0;
+  virtual std::unique_ptr<GroupBox> groupBox(const ControlArgs& args) = 0;
+  virtual std::unique_ptr<ColorBox> colorBox(const ControlArgs& args) = 0;
+  virtual std::unique_ptr<HotKeyEdit> hotKeyEdit(const ControlArgs& args) = 0;
 };
 
 }  // namespace gui

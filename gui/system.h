@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/profile_store.h"
+#include "core/settings_values.h"
+#include "gui/desktop_shell.h"
 #include "gui/desktop_wallpaper.h"
 #include "gui/library.h"
 #include "gui/widgets.h"
@@ -92,6 +94,9 @@ class System {
   virtual DesktopWallpaper& desktopWallpaper() = 0;
   // The screen's width and height in pixels.
   virtual Rect screen() = 0;
+  virtual DesktopShell& desktopShell() = 0;
+  // The keyboard layout's names of keys, for the hot keys' shortcut texts.
+  virtual const core::KeyNames& keyNames() = 0;
 };
 
 }  // namespace gui

@@ -158,6 +158,9 @@ class Form : public TextControl {
   virtual void acceptDroppedFiles() = 0;
   // Gives a global hot key of this window back; an id never registered is no error.
   virtual void unregisterHotKey(int id) = 0;
+  // A global hot key for this window under the id; false when the system refuses it (the
+  // combination is taken, by another program or another id of this window).
+  virtual bool registerHotKey(int id, unsigned modifiers, unsigned virtualKey) = 0;
   // The close box or Alt+F4; the window stays when the handler returns false.
   std::function<bool()> onCloseQuery;
   // The window became the active one: when shown, and when the user comes back to it.
@@ -190,6 +193,35 @@ class NotifyIcon {
   Handler onClick;
   Handler onDoubleClick;
   Handler onRightClick;
+};
+
+// Pages of which one shows at a time, chosen by their tabs.
+class PageControl : public Control {
+ public:
+  virtual int activePage() const = 0;
+  virtual void setActivePage(int index) = 0;
+};
+
+// A page of a page control, captioned on its tab; the page's controls sit on it.
+class TabSheet : public TextControl {};
+
+// A captioned frame drawn around controls that sit beside it on the same parent.
+class GroupBox : public TextControl {};
+
+// A drop-down choice of colours, each under its readable name.
+class ColorBox : public Control {
+ public:
+  virtual std::int32_t selected() const = 0;
+  // A colour the box does not offer joins its choices under its number, so none is lost.
+  virtual void setSelected(std::int32_t color) = 0;
+};
+
+// One key combination as a shortcut value, 0 for none. A key without a modifier, or with Shift
+// as its only one, is not taken.
+class HotKeyEdit : public Control {
+ public:
+  virtual std::uint16_t hotKey() const = 0;
+  virtual void setHotKey(std::uint16_t shortcut) = 0;
 };
 
 }  // namespace gui

@@ -1,6 +1,7 @@
 #pragma once
 // The commands the main window's menu items send; fixed, so that a test driver outside the
-// program can send them too. Separators send nothing.
+// program can send them too. Separators send nothing. 1 and 2 stay free: a window takes them as
+// Enter and Esc.
 
 enum CommandId : int {
   kCmd_pm_sep = 0,

@@ -32,11 +32,7 @@ void TMainForm::ApplyInterfaceTexts() {
   pm_Exit->setText(cp1251("Выход"));
   btn_set->setText(pm_setwall->text());
   if (preview_) preview_->form().setText(cp1251("Просмотр"));
-  if (options_) {
-    options_->form().setText(cp1251("Настройки"));
-    options_->RdGrp_Where->setText(cp1251("Устанавливать обои"));
-    options_->ChckBx_OnExit->setText(cp1251("При выходе из программы"));
-  }
+  if (options_) options_->ApplyInterfaceTexts();
   if (about_) about_->form().setText(pm_about->text());
   MsgFile = cp1251("Файл");
   MsgNotFoundUseCheck = cp1251("не найден! Используйте 'Проверку Файлов'");

@@ -1,6 +1,8 @@
 #include "ui/main_form.h"
 
 #include "core/app_texts.h"
+#include "core/cp1251.h"
+#include "core/hot_keys.h"
 #include "core/list_file.h"
 #include "core/paths.h"
 #include "core/rotation_steps.h"
@@ -9,7 +11,6 @@
 #include "ui/settings_form.h"
 
 namespace {
-constexpr int kHotKeyCount = 7;
 constexpr int kCenterPanelLeft = 125;
 constexpr int kSideButtonHeight = 25;
 const std::string kGeneral = "GENERAL";
@@ -63,6 +64,7 @@ void TMainForm::bindEvents() {
   window->onDropFiles = [this](const std::vector<std::string>& paths) { WMDropFiles(paths); };
   tmp_wallcount->onTimer = [this] { tmp_wallcountTimer(); };
   pm_update->onClick = [this] { pm_updateClick(); };
+  pm_settings->onClick = [this] { mm_SettingsClick(); };
   Tmr_Update->onTimer = [this] { Tmr_UpdateTimer(); };
   app_.onMinimize = [this] { ApplicationEventsMinimize(); };
   bindRotationEvents();
@@ -254,7 +256,7 @@ void TMainForm::SaveStateOnExit() {
   ini.writeInteger("CALENDAR", "Top", calendarPlace.top);
   ini.writeInteger("CALENDAR", "Left", calendarPlace.left);
   if (options_->ChckBx_OnExit->checked()) ApplyFixedWallpaper();
-  for (int id = 0; id < kHotKeyCount; ++id) window->unregisterHotKey(id);
+  for (int id = 0; id < core::kHotKeyCount; ++id) window->unregisterHotKey(id);
   releaseUpdateLibrary();
 }
 
@@ -275,6 +277,9 @@ void TMainForm::WMHotKey(int id) {
     case 4:
       mm_ExitClick();
       break;
+    case 5:
+      system_.desktopShell().startScreenSaver(*window);
+      break;
     case 6:
       btn_ED_TimerClick();
       break;
@@ -284,6 +289,8 @@ void TMainForm::WMHotKey(int id) {
 }
 
 void TMainForm::ApplicationEventsMinimize() { window->hide(); }
+
+void TMainForm::mm_SettingsClick() { options_->form().showModal(); }
 
 void TMainForm::pm_RestoreClick() {
   app_.restore();

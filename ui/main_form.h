@@ -79,6 +79,9 @@ class TMainForm {
   void ApplicationEventsMinimize();
   void pm_RestoreClick();
 
+  // The options dialog, shown modally.
+  void mm_SettingsClick();
+
   // Applying a wallpaper: the selected entry in the options' style, then the selection moves on
   // to the entry the next change applies. The start picture is written as start.bmp and set.
   void ApplyFixedWallpaper();

@@ -16,8 +16,9 @@ constexpr wchar_t kApplicationClass[] = L"WallpaperApplication";
 }  // namespace
 
 Application::Application() {
-  INITCOMMONCONTROLSEX controls{sizeof controls,
-                                ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_PROGRESS_CLASS |
+                                                     ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
+                                                     ICC_HOTKEY_CLASS};
   InitCommonControlsEx(&controls);
   registerWindowClass(kApplicationClass, DefWindowProcW, nullptr);
   window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kApplicationClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr,

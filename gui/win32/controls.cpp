@@ -16,15 +16,8 @@ constexpr wchar_t kPanelClass[] = L"WallpaperPanel";
 class Panel : public ChildWindow<gui::Panel> {
  public:
   explicit Panel(const gui::ControlArgs& args) {
-    registerWindowClass(kPanelClass, procedure, panelBrush());
+    registerWindowClass(kPanelClass, carrierProcedure, panelBrush());
     adopt(createChild(kPanelClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, args));
-  }
-
- private:
-  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (reflectToChild(message, wParam, lParam, result)) return result;
-    return DefWindowProcW(hwnd, message, wParam, lParam);
   }
 };
 
@@ -52,9 +45,13 @@ class Label : public TextChildWindow<gui::Label> {
     fitToText();
   }
   HBRUSH onColor(HDC dc) override {
-    if (look_ != gui::LabelLook::WhiteBold) return nullptr;
-    SetTextColor(dc, RGB(255, 255, 255));
+    if (look_ == gui::LabelLook::Plain) return nullptr;
     SetBkMode(dc, TRANSPARENT);
+    if (look_ == gui::LabelLook::Fuchsia) {
+      SetTextColor(dc, RGB(255, 0, 255));
+      return GetSysColorBrush(COLOR_BTNFACE);
+    }
+    SetTextColor(dc, RGB(255, 255, 255));
     return panelBrush();
   }
 

@@ -39,5 +39,11 @@ std::unique_ptr<gui::RadioGroup> makeRadioGroup(const gui::ControlArgs& args,
                                                 const std::vector<std::string>& items);
 std::unique_ptr<gui::SpinEdit> makeSpinEdit(const gui::ControlArgs& args, int minimum, int maximum);
 std::unique_ptr<gui::ProgressBar> makeProgressBar(const gui::ControlArgs& args, int maximum);
+std::unique_ptr<gui::PageControl> makePageControl(const gui::ControlArgs& args);
+// The page joins its page control, which is `args.parent`.
+std::unique_ptr<gui::TabSheet> makeTabSheet(const gui::ControlArgs& args);
+std::unique_ptr<gui::GroupBox> makeGroupBox(const gui::ControlArgs& args);
+std::unique_ptr<gui::ColorBox> makeColorBox(const gui::ControlArgs& args);
+std::unique_ptr<gui::HotKeyEdit> makeHotKeyEdit(const gui::ControlArgs& args);
 
 }  // namespace win32

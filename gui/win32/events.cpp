@@ -33,6 +33,24 @@ bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
         return true;
       }
       return false;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (ChildNotifications* target = targetOf(header->hwndFrom)) {
+        target->onNotify(header->code);
+        result = 0;
+        return true;
+      }
+      return false;
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (ChildNotifications* target = targetOf(item->hwndItem)) {
+        target->onDrawItem(*item);
+        result = TRUE;
+        return true;
+      }
+      return false;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLOREDIT:
@@ -47,6 +65,12 @@ bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     default:
       return false;
   }
+}
+
+LRESULT CALLBACK carrierProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (reflectToChild(message, wParam, lParam, result)) return result;
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 void setReportingApplication(gui::Application* app) { reportingApp = app; }

@@ -14,14 +14,21 @@ class ChildNotifications {
   virtual ~ChildNotifications() = default;
   virtual void onCommand(WORD /*code*/) {}
   virtual void onScroll() {}
+  virtual void onNotify(UINT /*code*/) {}
+  virtual void onDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
   // A brush for the child's background, or null for the default.
   virtual HBRUSH onColor(HDC /*dc*/) { return nullptr; }
 };
 
 void attachNotifications(HWND child, ChildNotifications* target);
 
-// Passes WM_COMMAND, WM_VSCROLL and WM_CTLCOLOR* of a child to its control; true when handled.
+// Passes WM_COMMAND, WM_VSCROLL, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR* of a child to its
+// control; true when handled.
 bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+// The window procedure of a window that only carries controls: their notifications go back to
+// them.
+LRESULT CALLBACK carrierProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The application every event handler reports its errors to.
 void setReportingApplication(gui::Application* app);

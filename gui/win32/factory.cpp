@@ -80,4 +80,24 @@ std::unique_ptr<gui::NotifyIcon> Factory::notifyIcon(gui::Form& owner, const std
   return makeNotifyIcon(native(owner), hint, menu);
 }
 
+std::unique_ptr<gui::PageControl> Factory::pageControl(const gui::ControlArgs& args) {
+  return makePageControl(args);
+}
+
+std::unique_ptr<gui::TabSheet> Factory::tabSheet(const gui::ControlArgs& args) {
+  return makeTabSheet(args);
+}
+
+std::unique_ptr<gui::GroupBox> Factory::groupBox(const gui::ControlArgs& args) {
+  return makeGroupBox(args);
+}
+
+std::unique_ptr<gui::ColorBox> Factory::colorBox(const gui::ControlArgs& args) {
+  return makeColorBox(args);
+}
+
+std::unique_ptr<gui::HotKeyEdit> Factory::hotKeyEdit(const gui::ControlArgs& args) {
+  return makeHotKeyEdit(args);
+}
+
 }  // namespace win32

@@ -41,7 +41,7 @@ std::vector<HWND> disableOtherWindows(HWND except) {
 }  // namespace
 
 Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton)
-    : text_(args.caption), captionKind_(args.captionKind) {
+    : text_(args.caption), captionKind_(args.captionKind), dialogKeys_(args.dialogFrame) {
   std::wstring className = widen(args.name, gui::TextKind::SystemAnsi);
   registerWindowClass(className.c_str(), procedure, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
   DWORD style = styleOf(args);
@@ -99,6 +99,7 @@ void Form::showModal() {
       hide();
       break;
     }
+    if (dialogKeys_ && IsDialogMessageW(hwnd_, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -150,6 +151,7 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   if (reflectToChild(message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_COMMAND:
+      if (lParam == 0 && LOWORD(wParam) == IDCANCEL) return handle(WM_CLOSE, 0, 0);
       if (lParam == 0) {
         auto command = commands_.find(LOWORD(wParam));
         if (command != commands_.end()) fire(command->second);

@@ -35,6 +35,9 @@ class Form : public gui::Form, public HasWindow {
   void showModal() override;
   void acceptDroppedFiles() override;
   void unregisterHotKey(int id) override { UnregisterHotKey(hwnd_, id); }
+  bool registerHotKey(int id, unsigned modifiers, unsigned virtualKey) override {
+    return RegisterHotKey(hwnd_, id, modifiers, virtualKey) != FALSE;
+  }
 
   // Menu commands, timer ticks and icon messages that this window hands on.
   void addCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
@@ -50,9 +53,12 @@ class Form : public gui::Form, public HasWindow {
 
   std::string text_;
   gui::TextKind captionKind_;
-  bool placed_ = false;
+  bool placed_ = false;  // centred on the desktop at its first showing unless placed
   // While shown modally: the program's windows it disabled, given back when it hides.
-  std::vector<HWND> disabledByModal_;  // centred on the desktop at its first showing unless placed
+  std::vector<HWND> disabledByModal_;
+  // A fixed-frame window shown modally is a dialog: Tab and the arrows move between its
+  // controls, and Esc comes as IDCANCEL.
+  bool dialogKeys_;
   std::map<int, std::function<void()>> commands_;
   std::map<UINT_PTR, std::function<void()>> timers_;
 };

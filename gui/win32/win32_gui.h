@@ -14,6 +14,8 @@
 namespace win32 {
 
 std::unique_ptr<gui::DesktopWallpaper> makeDesktopWallpaper();
+std::unique_ptr<gui::DesktopShell> makeDesktopShell();
+std::unique_ptr<core::KeyNames> makeKeyNames();
 
 class Application : public gui::Application {
  public:
@@ -62,6 +64,11 @@ class Factory : public gui::Factory {
   std::unique_ptr<gui::FileDialog> fileDialog(const gui::FileDialogArgs& args) override;
   std::unique_ptr<gui::NotifyIcon> notifyIcon(gui::Form& owner, const std::string& hint,
                                               gui::PopupMenu& menu) override;
+  std::unique_ptr<gui::PageControl> pageControl(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::TabSheet> tabSheet(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::GroupBox> groupBox(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::ColorBox> colorBox(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::HotKeyEdit> hotKeyEdit(const gui::ControlArgs& args) override;
 
  private:
   Application& app_;
@@ -85,6 +92,8 @@ class System : public gui::System, public core::ProfileStore {
   std::string programResource(const std::string& name, const std::string& type) override;
   gui::DesktopWallpaper& desktopWallpaper() override { return *desktop_; }
   gui::Rect screen() override;
+  gui::DesktopShell& desktopShell() override { return *shell_; }
+  const core::KeyNames& keyNames() override { return *keyNames_; }
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
@@ -93,6 +102,8 @@ class System : public gui::System, public core::ProfileStore {
 
  private:
   std::unique_ptr<gui::DesktopWallpaper> desktop_ = makeDesktopWallpaper();
+  std::unique_ptr<gui::DesktopShell> shell_ = makeDesktopShell();
+  std::unique_ptr<core::KeyNames> keyNames_ = makeKeyNames();
 };
 
 }  // namespace win32

@@ -149,6 +149,19 @@ TEST(SettingsColors, EveryNameRoundTrips) {
   }
 }
 
+TEST(SettingsColors, TheColourBoxesOfferEveryNamedColourButNoneAndDefault) {
+  std::vector<std::string> offered;
+  for (const ColorChoice& choice : standardAndSystemColors()) {
+    offered.emplace_back(choice.name);
+    EXPECT_EQ(stringToColor(choice.name), choice.value);
+  }
+  std::vector<std::string> expected;
+  for (const char* name : kColorNames) {
+    if (std::string(name) != "clNone" && std::string(name) != "clDefault") expected.push_back(name);
+  }
+  EXPECT_EQ(offered, expected);
+}
+
 TEST(SettingsColors, NamesHaveTheirValues) {
   struct Case {
     const char* text;

@@ -11,6 +11,8 @@ class Button : public TextState<gui::Button> {};
 class Label : public TextState<gui::Label> {};
 class Panel : public ControlState<gui::Panel> {};
 class NotifyIcon : public gui::NotifyIcon {};
+class TabSheet : public TextState<gui::TabSheet> {};
+class GroupBox : public TextState<gui::GroupBox> {};
 
 class Library : public gui::Library {
  public:
@@ -47,6 +49,16 @@ void Form::showModal() {
   if (onActivate) onActivate();
 }
 
+bool Form::registerHotKey(int id, unsigned modifiers, unsigned virtualKey) {
+  core::HotKeyRegistration combination{modifiers, virtualKey};
+  if (takenElsewhere && takenElsewhere->count({modifiers, virtualKey})) return false;
+  for (const auto& [otherId, held] : hotKeys) {
+    if (otherId != id && held == combination) return false;
+  }
+  hotKeys[id] = combination;
+  return true;
+}
+
 void Picture::loadFromFile(const std::string& path) {
   auto picture = pictures_.find(path);
   if (picture == pictures_.end()) throw core::AppError("Cannot read the picture " + path);
@@ -76,6 +88,7 @@ std::unique_ptr<T> Factory::make(const gui::ControlArgs& args, Args&&... ctorArg
 
 std::unique_ptr<gui::Form> Factory::form(const gui::FormArgs& args) {
   auto form = std::make_unique<Form>(forms, args.name);
+  form->takenElsewhere = &takenHotKeys;
   form->setText(args.caption);
   form->setVisible(false);
   form->setBounds({0, 0, args.clientWidth, args.clientHeight});
@@ -200,6 +213,30 @@ std::unique_ptr<gui::NotifyIcon> Factory::notifyIcon(gui::Form&, const std::stri
   return std::make_unique<NotifyIcon>();
 }
 
+std::unique_ptr<gui::PageControl> Factory::pageControl(const gui::ControlArgs& args) {
+  return make<PageControl>(args);
+}
+
+std::unique_ptr<gui::TabSheet> Factory::tabSheet(const gui::ControlArgs& args) {
+  auto sheet = make<TabSheet>(args);
+  sheet->setText(args.text);
+  return sheet;
+}
+
+std::unique_ptr<gui::GroupBox> Factory::groupBox(const gui::ControlArgs& args) {
+  auto box = make<GroupBox>(args);
+  box->setText(args.text);
+  return box;
+}
+
+std::unique_ptr<gui::ColorBox> Factory::colorBox(const gui::ControlArgs& args) {
+  return make<ColorBox>(args);
+}
+
+std::unique_ptr<gui::HotKeyEdit> Factory::hotKeyEdit(const gui::ControlArgs& args) {
+  return make<HotKeyEdit>(args);
+}
+
 int System::messageBox(const gui::Form* owner, const gui::MixedText& text,
                        const std::string& caption, unsigned flags) {
   std::string bytes;
@@ -256,6 +293,20 @@ bool DesktopWallpaper::setThroughActiveDesktop(const std::string& path,
 
 void DesktopWallpaper::saveStyle(core::WallpaperStyle style) {
   calls.push_back("style " + std::to_string(static_cast<int>(style)));
+}
+
+void DesktopShell::setIconsVisible(bool visible) {
+  calls.push_back(visible ? "icons shown" : "icons hidden");
+}
+
+void DesktopShell::setStartupValue(const std::string& name, const std::string& command) {
+  if (!runKeyOpens) throw core::AppError("Failed to set data for '" + name + "'");
+  runValues[name] = command;
+}
+
+std::string KeyNames::keyName(std::uint8_t virtualKey) const {
+  auto name = names.find(virtualKey);
+  return name == names.end() ? std::string() : name->second;
 }
 
 void DesktopWallpaper::setFile(const std::string& path, bool saved) {

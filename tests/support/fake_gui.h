@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hot_keys.h"
 #include "gui/factory.h"
 #include "gui/system.h"
 
@@ -52,11 +53,18 @@ class Form : public TextState<gui::Form> {
   // Shows the window and activates it, as the system would; returns at once, the window open.
   void showModal() override;
   void acceptDroppedFiles() override { acceptsDrops = true; }
-  void unregisterHotKey(int id) override { unregisteredHotKeys.push_back(id); }
+  void unregisterHotKey(int id) override {
+    unregisteredHotKeys.push_back(id);
+    hotKeys.erase(id);
+  }
+  bool registerHotKey(int id, unsigned modifiers, unsigned virtualKey) override;
   gui::Border border = gui::Border::Sizable;
   int modalShowings = 0;
   bool acceptsDrops = false;
   std::vector<int> unregisteredHotKeys;
+  std::map<int, core::HotKeyRegistration> hotKeys;  // registered now, by id
+  // Combinations other programs hold, which the system refuses this window.
+  const std::set<std::pair<unsigned, unsigned>>* takenElsewhere = nullptr;
 
  private:
   std::map<std::string, Form*>& registry_;
@@ -200,6 +208,33 @@ class ProgressBar : public ControlState<gui::ProgressBar> {
   int position_ = 0;
 };
 
+class PageControl : public ControlState<gui::PageControl> {
+ public:
+  int activePage() const override { return page_; }
+  void setActivePage(int index) override { page_ = index; }
+
+ private:
+  int page_ = 0;
+};
+
+class ColorBox : public ControlState<gui::ColorBox> {
+ public:
+  std::int32_t selected() const override { return color_; }
+  void setSelected(std::int32_t color) override { color_ = color; }
+
+ private:
+  std::int32_t color_ = 0;
+};
+
+class HotKeyEdit : public ControlState<gui::HotKeyEdit> {
+ public:
+  std::uint16_t hotKey() const override { return shortcut_; }
+  void setHotKey(std::uint16_t shortcut) override { shortcut_ = shortcut; }
+
+ private:
+  std::uint16_t shortcut_ = 0;
+};
+
 class Factory : public gui::Factory {
  public:
   explicit Factory(const std::map<std::string, std::pair<int, int>>& pictures)
@@ -225,7 +260,14 @@ class Factory : public gui::Factory {
   std::unique_ptr<gui::FileDialog> fileDialog(const gui::FileDialogArgs& args) override;
   std::unique_ptr<gui::NotifyIcon> notifyIcon(gui::Form& owner, const std::string& hint,
                                               gui::PopupMenu& menu) override;
+  std::unique_ptr<gui::PageControl> pageControl(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::TabSheet> tabSheet(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::GroupBox> groupBox(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::ColorBox> colorBox(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::HotKeyEdit> hotKeyEdit(const gui::ControlArgs& args) override;
 
+  // Hot key combinations (modifiers, key) that other programs hold.
+  std::set<std::pair<unsigned, unsigned>> takenHotKeys;
   // The controls made so far, by name; they live as long as the window that owns them.
   std::map<std::string, gui::Control*> controls;
   std::map<std::string, FileDialog*> dialogs;
@@ -267,6 +309,25 @@ class DesktopWallpaper : public gui::DesktopWallpaper {
                                    // "saved <path>", "session <path>"
 };
 
+// The desktop's icons, the log-on programs' values and the screen saver, as calls and values.
+class DesktopShell : public gui::DesktopShell {
+ public:
+  void setIconsVisible(bool visible) override;
+  void setStartupValue(const std::string& name, const std::string& command) override;
+  void deleteStartupValue(const std::string& name) override { runValues.erase(name); }
+  void startScreenSaver(const gui::Form&) override { calls.push_back("screen saver"); }
+  std::map<std::string, std::string> runValues;
+  bool runKeyOpens = true;
+  std::vector<std::string> calls;  // "icons shown", "icons hidden", "screen saver"
+};
+
+// Names the keys in `names`; the others have none.
+class KeyNames : public core::KeyNames {
+ public:
+  std::string keyName(std::uint8_t virtualKey) const override;
+  std::map<std::uint8_t, std::string> names;
+};
+
 class System : public gui::System, public core::ProfileStore {
  public:
   using gui::System::messageBox;
@@ -285,6 +346,8 @@ class System : public gui::System, public core::ProfileStore {
   std::string programResource(const std::string& name, const std::string& type) override;
   gui::DesktopWallpaper& desktopWallpaper() override { return desktop; }
   gui::Rect screen() override { return screenSize; }
+  gui::DesktopShell& desktopShell() override { return shell; }
+  const core::KeyNames& keyNames() override { return layoutNames; }
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
@@ -317,6 +380,8 @@ class System : public gui::System, public core::ProfileStore {
   DesktopWallpaper desktop;
   // Runs while a box is open, standing for what the box's message loop dispatches meanwhile.
   std::function<void()> whileBoxOpen;
+  DesktopShell shell;
+  KeyNames layoutNames;
 };
 
 class Application : public gui::Application {

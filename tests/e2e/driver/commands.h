@@ -58,5 +58,6 @@ int wallpaper(const Arguments& args);
 
 int drop_files(const Arguments& args);
 int hold_file(const Arguments& args);
+int hot_key(const Arguments& args);
 
 }  // namespace commands

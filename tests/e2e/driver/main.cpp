@@ -51,6 +51,9 @@ Handles are hexadecimal (0x1003e); numbers decimal or 0x hexadecimal. Texts are 
                       TileWallpaper of HKCU\Control Panel\Desktop, empty when absent)
   drop-files H PATH...   drop files on a window as the shell does
   hold-file PATH   open PATH without sharing, print "held", keep it open until killed
+  hot-key MODIFIERS KEY [--hold]   register a global hot key (MOD_* flags, virtual-key code)
+                   -> "free" (given back at once) or "taken"; with --hold "held", kept until
+                      killed
 )";
 
 struct Command {
@@ -85,6 +88,7 @@ const std::vector<Command> kCommands = {
     {"wallpaper", commands::wallpaper, {}},
     {"drop-files", commands::drop_files, {}},
     {"hold-file", commands::hold_file, {}},
+    {"hot-key", commands::hot_key, {"hold"}},
 };
 
 // The arguments in UTF-8: the narrow argv of a Windows program is in the ANSI code page.
