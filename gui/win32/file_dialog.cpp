@@ -2,7 +2,9 @@
 
 #include <commdlg.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "gui/win32/events.h"
 
@@ -19,6 +21,19 @@ std::string systemFilter(const std::string& filter) {
   }
   result.append(2, '\0');
   return result;
+}
+
+// One full path, or with several files chosen the folder and then each name, every one ended
+// by a NUL and the list by an empty one.
+std::vector<std::string> chosenFiles(const std::string& buffer) {
+  const char* first = buffer.c_str();
+  const char* name = first + std::strlen(first) + 1;
+  if (*name == '\0') return {first};
+  std::string folder = first;
+  if (folder.back() != '\\') folder += '\\';
+  std::vector<std::string> files;
+  for (; *name != '\0'; name += std::strlen(name) + 1) files.push_back(folder + name);
+  return files;
 }
 
 class FileDialog : public gui::FileDialog {
@@ -40,11 +55,13 @@ class FileDialog : public gui::FileDialog {
     dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_HIDEREADONLY | OFN_ENABLESIZING;
     if (save_) dialog.Flags |= OFN_OVERWRITEPROMPT;
+    if (multiSelect) dialog.Flags |= OFN_ALLOWMULTISELECT;
     dialog.lpfnHook = hook;
     dialog.lCustData = reinterpret_cast<LPARAM>(this);
     BOOL chosen = save_ ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
     if (!chosen) return false;
-    fileName = buffer.c_str();
+    files = chosenFiles(buffer);
+    fileName = files.front();
     return true;
   }
 

@@ -84,6 +84,9 @@ class System : public gui::System, public core::ProfileStore {
   std::unique_ptr<gui::Library> loadLibrary(const std::string& path) override;
   std::string programResource(const std::string& name, const std::string& type) override;
   gui::DesktopWallpaper& desktopWallpaper() override { return *desktop_; }
+  std::string browseForFolder(const gui::Form* owner) override;
+  void recycleFile(const std::string& path) override;
+  void showProperties(const std::string& path) override;
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;

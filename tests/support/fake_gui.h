@@ -66,7 +66,14 @@ class ListBox : public ControlState<gui::ListBox> {
   std::string item(std::int64_t index) const override { return items_.at(index); }
   std::int64_t itemIndex() const override { return index_; }
   void setItemIndex(std::int64_t index) override { index_ = index < count() ? index : -1; }
+  void append(const std::vector<std::string>& items) override;
+  void insert(std::int64_t index, const std::string& item) override;
+  // Deleting the selected item leaves nothing selected, as the system's list box does.
+  void remove(std::int64_t index) override;
+  // Items are kItemHeight pixels high, the first at the top.
+  std::int64_t itemAtPos(int x, int y) const override;
   const std::vector<std::string>& items() const { return items_; }
+  static constexpr int kItemHeight = 13;
 
  private:
   std::vector<std::string> items_;
@@ -142,6 +149,8 @@ class FileDialog : public gui::FileDialog {
  public:
   bool execute() override;
   std::deque<std::optional<std::string>> answers;
+  // Multiple choices, taken before `answers`; an empty one is Cancel.
+  std::deque<std::vector<std::string>> selections;
   int shown = 0;
 };
 
@@ -253,6 +262,9 @@ class System : public gui::System, public core::ProfileStore {
   std::unique_ptr<gui::Library> loadLibrary(const std::string& path) override;
   std::string programResource(const std::string& name, const std::string& type) override;
   gui::DesktopWallpaper& desktopWallpaper() override { return desktop; }
+  std::string browseForFolder(const gui::Form* owner) override;
+  void recycleFile(const std::string& path) override;
+  void showProperties(const std::string& path) override { propertySheets.push_back(path); }
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
@@ -263,6 +275,13 @@ class System : public gui::System, public core::ProfileStore {
   std::string iniPath = "C:\\Program\\wallpaper.ini";
   std::uint32_t clock = 1234;
   std::map<std::string, std::string> files;  // full path -> bytes; folders are implied
+  std::set<std::string> linkFolders;         // folders ("C:\\f\\link") listed as links
+  std::set<std::string> undeletable;         // files the Recycle Bin leaves where they are
+  std::vector<std::string> recycled;         // in order
+  std::vector<std::string> propertySheets;   // the files whose sheet was shown
+  std::deque<std::string> chosenFolders;     // the folder browser's answers; empty is Cancel
+  int folderBrowsersShown = 0;
+  bool folderBrowserOwned = false;
   // Picture files among them that read, with their sizes; the factory's pictures show them.
   std::map<std::string, std::pair<int, int>> pictures;
   std::set<std::string> unreadable;
