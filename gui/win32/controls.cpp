@@ -79,9 +79,14 @@ class ListBox : public ChildWindow<gui::ListBox> {
     adopt(createChild(L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, 0,
                       args));
     SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, kItemHeight);
-    SetWindowSubclass(hwnd_, keysAndDragging, 0, reinterpret_cast<DWORD_PTR>(this));
+    // Replaced by hand: the common controls' subclassing looks up a window property on every
+    // message, which makes each of a long list's adds several times dearer under Wine.
+    systemProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keysAndDragging)));
   }
-  ~ListBox() override { RemoveWindowSubclass(hwnd_, keysAndDragging, 0); }
+  ~ListBox() override {
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
+  }
   void add(const std::string& item) override {
     SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item, kind_).c_str()));
   }
@@ -143,9 +148,10 @@ class ListBox : public ChildWindow<gui::ListBox> {
 
   // A press on an item and a move past the system's drag distance drag that item; while the
   // button is down the selection stays on it, and the release drops it where the mouse is.
-  static LRESULT CALLBACK keysAndDragging(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR data) {
-    auto* self = reinterpret_cast<ListBox*>(data);
+  static LRESULT CALLBACK keysAndDragging(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = static_cast<ListBox*>(
+        reinterpret_cast<ChildNotifications*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+    if (!self) return CallWindowProcW(systemProc_, hwnd, message, wParam, lParam);
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
       case WM_KEYUP:
@@ -171,7 +177,7 @@ class ListBox : public ChildWindow<gui::ListBox> {
         // Read first: the release of the capture below resets it.
         const bool dropped = self->dragging_;
         self->pressed_ = self->dragging_ = false;
-        LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+        LRESULT result = CallWindowProcW(systemProc_, hwnd, message, wParam, lParam);
         if (dropped && self->accepts(point)) fire([&] { self->onDragDrop(point.x, point.y); });
         return result;
       }
@@ -181,7 +187,7 @@ class ListBox : public ChildWindow<gui::ListBox> {
       default:
         break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return CallWindowProcW(systemProc_, hwnd, message, wParam, lParam);
   }
 
   // Within the client area, and the list takes it.
@@ -194,6 +200,7 @@ class ListBox : public ChildWindow<gui::ListBox> {
     return accept;
   }
 
+  static inline WNDPROC systemProc_ = nullptr;  // the same for every list box
   gui::TextKind kind_;
   POINT pressedAt_{};
   bool pressed_ = false;
