@@ -14,6 +14,7 @@ from wallpaper_app import LIST_CAPTION, LIST_ITEM_HEIGHT, WallpaperTest, ini_tex
 
 CHECK_QUESTION = "Удалять несуществующие файлы из списка?"
 CHECK_DONE = "Проверка файлов завершена!"
+NO_CURRENT = "Ни одна обоина еще не была установлена или список пуст!"
 
 
 def setUpModule():
@@ -162,6 +163,22 @@ class ListEdit(WallpaperTest):
         box = self.driver.answer("ok", expect_text=CHECK_DONE)
         self.assertEqual(box.icon, "information")
         self.assertEqual(self.app.list_items().items, ["a.bmp", "gone1.bmp", "b.bmp"])
+
+    def test_remove_current_wallpaper_says_oops_until_one_is_set_then_applies_the_one_before(self):
+        self.start_with(["a.bmp", "b.bmp", "c.bmp"])
+        self.app.command("pm_delete2")
+        box = self.driver.answer("ok", expect_text=NO_CURRENT)
+        self.assertEqual((box.caption, box.icon), ("О-па!", "information"))
+        self.assertEqual(len(self.app.list_items().items), 3)
+
+        self.driver.select(self.app.list_box(), 2)
+        self.app.command("pm_setwall")
+        c, b = self.folder.windows_path("pics/c.bmp"), self.folder.windows_path("pics/b.bmp")
+        harness.wait_until(lambda: self.driver.wallpaper().path == c, what="c to be set")
+        self.app.command("pm_delete2")
+        self.wait_items(["a.bmp", "b.bmp"], "the current entry to go")
+        harness.wait_until(lambda: self.driver.wallpaper().path == b, what="b to be set")
+        self.assertTrue(self.folder.path("pics/c.bmp").exists(), "only the entry goes")
 
     def test_dragging_the_first_entry_below_the_last_makes_it_the_last(self):
         self.start_with(["a.bmp", "b.bmp", "c.bmp", "d.bmp"])
