@@ -60,7 +60,7 @@ using MixedText = std::vector<TextPiece>;
 class System {
  public:
   virtual ~System() = default;
-  // The caption is the application title, plain ASCII.
+  // The caption is the application title or another of the program's own texts.
   virtual int messageBox(const Form* owner, const MixedText& text, const std::string& caption,
                          unsigned flags) = 0;
   int messageBox(const Form* owner, const std::string& text, const std::string& caption,
@@ -75,6 +75,7 @@ class System {
   struct FolderEntry {
     std::string name;
     bool isFolder;
+    bool isLink = false;  // a junction or symbolic link: a way into another folder
   };
   virtual std::vector<FolderEntry> listFolder(const std::string& folder) = 0;
   // Throws core::FileError("Cannot open file <path>").
@@ -97,6 +98,13 @@ class System {
   virtual DesktopShell& desktopShell() = 0;
   // The keyboard layout's names of keys, for the hot keys' shortcut texts.
   virtual const core::KeyNames& keyNames() = 0;
+  // The shell's folder browser; empty when nothing was chosen.
+  virtual std::string browseForFolder(const Form* owner) = 0;
+  // Into the Recycle Bin, quietly; deleted for good where the drive has none. The outcome is
+  // not reported.
+  virtual void recycleFile(const std::string& path) = 0;
+  // The shell's property sheet of a file, not waited for.
+  virtual void showProperties(const std::string& path) = 0;
 };
 
 }  // namespace gui

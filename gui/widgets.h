@@ -92,8 +92,19 @@ class ListBox : public Control {
   // -1 when nothing is selected; selecting past the end selects nothing.
   virtual std::int64_t itemIndex() const = 0;
   virtual void setItemIndex(std::int64_t index) = 0;
+  // Adds many items at the end at once, drawn once at the end.
+  virtual void append(const std::vector<std::string>& items) = 0;
+  virtual void insert(std::int64_t index, const std::string& item) = 0;
+  virtual void remove(std::int64_t index) = 0;
+  // The item under a point of the client area, or the count when the point is below the last.
+  virtual std::int64_t itemAtPos(int x, int y) const = 0;
   Handler onClick;
   Handler onDoubleClick;
+  std::function<void(std::uint16_t virtualKey)> onKeyUp;
+  // An item dragged with the mouse within the list: asked whether the list takes it at a
+  // client point, and dropped there when it does.
+  std::function<bool(int x, int y)> onDragOver;
+  std::function<void(int x, int y)> onDragDrop;
 };
 
 // A number between a minimum and a maximum, changed by its arrows only.
@@ -180,7 +191,9 @@ class FileDialog {
   std::string filter;      // "Description|*.ext"
   std::string defaultExt;  // without the dot, or empty
   std::string initialDir;
-  std::string fileName;  // the chosen file after a successful execute()
+  bool multiSelect = false;
+  std::string fileName;            // the (first) chosen file after a successful execute()
+  std::vector<std::string> files;  // every chosen file, full paths, in the dialog's order
   // Runs the dialog; true when the user chose a file.
   virtual bool execute() = 0;
   // The folder changed inside the dialog; the argument is the path the dialog reports.

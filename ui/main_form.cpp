@@ -63,6 +63,17 @@ void TMainForm::bindEvents() {
   window->onHotKey = [this](int id) { WMHotKey(id); };
   window->onDropFiles = [this](const std::vector<std::string>& paths) { WMDropFiles(paths); };
   tmp_wallcount->onTimer = [this] { tmp_wallcountTimer(); };
+  pm_addfile->onClick = [this] { mm_Add_FilesClick(); };
+  pm_addfolder->onClick = [this] { mm_Add_FoldersClick(); };
+  pm_delete->onClick = [this] { mm_DeleteClick(); };
+  pm_delete_file->onClick = [this] { pm_delete_fileClick(); };
+  pm_info->onClick = [this] { mm_infoClick(); };
+  pm_check->onClick = [this] { mm_FileExistsClick(); };
+  pm_delete2->onClick = [this] { pm_delete2Click(); };
+  pm_delete2_file->onClick = [this] { pm_delete2_fileClick(); };
+  LstBx_Wallpapers->onKeyUp = [this](std::uint16_t key) { LstBx_WallpapersKeyUp(key); };
+  LstBx_Wallpapers->onDragOver = [this](int x, int y) { return LstBx_WallpapersDragOver(x, y); };
+  LstBx_Wallpapers->onDragDrop = [this](int x, int y) { LstBx_WallpapersDragDrop(x, y); };
   pm_update->onClick = [this] { pm_updateClick(); };
   pm_settings->onClick = [this] { mm_SettingsClick(); };
   Tmr_Update->onTimer = [this] { Tmr_UpdateTimer(); };

@@ -58,9 +58,21 @@ class TMainForm {
   // The full path of the selected entry, if one is selected.
   std::optional<std::string> selectedPath() const;
 
-  // Files, folders and list files dropped from the shell.
+  // Editing the list: adding pictures and folders (also dropped from the shell), removing
+  // entries, deleting their files, checking for missing files, reordering by dragging.
+  void mm_Add_FilesClick();
+  void mm_Add_FoldersClick();
   void WMDropFiles(const std::vector<std::string>& paths);
   void ScanFolder(const std::string& folder);
+  void mm_DeleteClick();
+  void LstBx_WallpapersKeyUp(std::uint16_t key);
+  void pm_delete_fileClick();
+  void mm_infoClick();
+  void mm_FileExistsClick();
+  void pm_delete2Click();
+  void pm_delete2_fileClick();
+  bool LstBx_WallpapersDragOver(int x, int y);
+  void LstBx_WallpapersDragDrop(int x, int y);
   void tmp_wallcountTimer();
 
   // The ends of the program's life.
@@ -155,6 +167,14 @@ class TMainForm {
   void showList(std::vector<std::string> paths);
   void loadListFile(const std::string& path);
   void appendEntry(const std::string& path);
+  void appendEntries(const std::vector<std::string>& paths);
+  void addFolder(const std::string& folder);
+  // The entry's path; an index outside the list is the list's index error.
+  const std::string& entryPath(core::EntryIndex index) const;
+  std::string takeOut(core::EntryIndex index);
+  void removeEntry(core::EntryIndex index);
+  bool hasCurrentEntry() const;
+  void sayNoCurrentWallpaper();
   void writeList(const std::string& path);
   void setListControlsEnabled(bool enabled);
   void bindRotationEvents();

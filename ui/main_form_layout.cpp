@@ -82,6 +82,15 @@ void TMainForm::createControls() {
   SvDlg_SaveList->filter = "Wallpaper Lists (*.wlt)|*.wlt";
   SvDlg_SaveList->defaultExt = "wlt";
   OpnPctrDlg_Add_Wallpapers = factory_.fileDialog({"OpnPctrDlg_Add_Wallpapers", w, false});
+  OpnPctrDlg_Add_Wallpapers->filter =
+      "All support formats|*.bmp;*.jpg;*.jpeg;*.wmf;*.emf;*.gif;*.png|"
+      "Windows Bitmaps (*.bmp)|*.bmp|"
+      "JPEG (*.jpg;*.jpeg;*.jpe;*.jif;*.jfif)|*.jpg;*.jpeg|"
+      "Metafiles (*.wmf)|*.wmf|"
+      "Enhanced Metafiles (*.emf)|*.emf|"
+      "GIF Graphics (*.gif)|*.gif|"
+      "Portable Network Graphics (*.png)|*.png";
+  OpnPctrDlg_Add_Wallpapers->multiSelect = true;
 }
 
 void TMainForm::createMenus() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "bench/quiet_system.h"
 #include "core/list_file.h"
 #include "core/paths.h"
 #include "gui/win32/win32_gui.h"
@@ -22,15 +23,6 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-// Message boxes would stop the clock; the benchmark answers them all with OK.
-class QuietSystem : public win32::System {
- public:
-  using win32::System::messageBox;
-  int messageBox(const gui::Form*, const gui::MixedText&, const std::string&, unsigned) override {
-    return IDOK;
-  }
-};
 
 std::vector<std::string> makeEntries(const std::string& folder, int count) {
   std::vector<std::string> entries;

@@ -8,6 +8,7 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include "gui/win32/com_scope.h"
 #include "gui/win32/win32_gui.h"
 
 namespace win32 {
@@ -19,20 +20,6 @@ constexpr IID kIActiveDesktop = {
     0xF490EB00, 0x1240, 0x11D1, {0x98, 0x88, 0x00, 0x60, 0x97, 0xDE, 0xAC, 0xF9}};
 constexpr int kPathBuffer = MAX_PATH;
 constexpr char kDesktopKey[] = "Control Panel\\Desktop";
-
-// COM for the length of one call; given back only when this call took it.
-class ComScope {
- public:
-  ComScope() : initialised_(SUCCEEDED(CoInitialize(nullptr))) {}
-  ~ComScope() {
-    if (initialised_) CoUninitialize();
-  }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-
- private:
-  bool initialised_;
-};
 
 void setString(HKEY key, const char* name, const char* value) {
   RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),

@@ -2,7 +2,9 @@
 
 #include <commdlg.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "gui/win32/events.h"
@@ -37,6 +39,19 @@ std::string systemFilter(const std::string& filter) {
   return result;
 }
 
+// One full path, or with several files chosen the folder and then each name, every one ended
+// by a NUL and the list by an empty one.
+std::vector<std::string> chosenFiles(const std::string& buffer) {
+  const char* first = buffer.c_str();
+  const char* name = first + std::strlen(first) + 1;
+  if (*name == '\0') return {first};
+  std::string folder = first;
+  if (folder.back() != '\\') folder += '\\';
+  std::vector<std::string> files;
+  for (; *name != '\0'; name += std::strlen(name) + 1) files.push_back(folder + name);
+  return files;
+}
+
 class FileDialog : public gui::FileDialog {
  public:
   FileDialog(HWND owner, bool save) : owner_(owner), save_(save) {}
@@ -56,11 +71,13 @@ class FileDialog : public gui::FileDialog {
     dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_HIDEREADONLY | OFN_ENABLESIZING;
     if (save_) dialog.Flags |= OFN_OVERWRITEPROMPT;
+    if (multiSelect) dialog.Flags |= OFN_ALLOWMULTISELECT;
     dialog.lpfnHook = hook;
     dialog.lCustData = reinterpret_cast<LPARAM>(this);
     BOOL chosen = fileDialogFunction(save_)(&dialog);
     if (!chosen) return false;
-    fileName = buffer.c_str();
+    files = chosenFiles(buffer);
+    fileName = files.front();
     return true;
   }
 

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/win32/events.h"
@@ -132,9 +134,11 @@ void Form::dropFiles(HDROP drop) {
   std::vector<std::string> paths;
   UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
-    char path[MAX_PATH] = {};
-    DragQueryFileA(drop, i, path, MAX_PATH);
-    paths.emplace_back(path);
+    // Asked for its length first: a fixed buffer would cut a long path to another one.
+    UINT length = DragQueryFileA(drop, i, nullptr, 0);
+    std::string path(length + 1, '\0');
+    path.resize(DragQueryFileA(drop, i, path.data(), length + 1));
+    paths.push_back(std::move(path));
   }
   DragFinish(drop);
   if (onDropFiles) fire([&] { onDropFiles(paths); });

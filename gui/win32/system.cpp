@@ -51,7 +51,7 @@ int System::messageBox(const gui::Form* owner, const gui::MixedText& text,
   std::wstring wide;
   for (const auto& piece : text) wide += widen(piece.bytes, piece.kind);
   return MessageBoxW(owner ? windowOf(owner) : nullptr, wide.c_str(),
-                     widen(caption, gui::TextKind::SystemAnsi).c_str(), flags);
+                     widen(caption, gui::TextKind::Interface).c_str(), flags);
 }
 
 std::string System::programPath() {
@@ -81,7 +81,8 @@ std::vector<System::FolderEntry> System::listFolder(const std::string& folder) {
   do {
     std::string name = found.cFileName;
     if (name == "." || name == "..") continue;
-    entries.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    entries.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                       (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
   } while (FindNextFileA(search, &found));
   FindClose(search);
   return entries;

@@ -94,6 +94,9 @@ class System : public gui::System, public core::ProfileStore {
   gui::Rect screen() override;
   gui::DesktopShell& desktopShell() override { return *shell_; }
   const core::KeyNames& keyNames() override { return *keyNames_; }
+  std::string browseForFolder(const gui::Form* owner) override;
+  void recycleFile(const std::string& path) override;
+  void showProperties(const std::string& path) override;
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;

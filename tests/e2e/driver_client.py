@@ -149,6 +149,12 @@ class Driver:
     def cancel_file_dialog(self, timeout_ms=None):
         return self._handle("file-dialog", "--cancel", timeout_ms=timeout_ms)
 
+    def folder_browser(self, windows_path, timeout_ms=None):
+        return self._handle("folder-browser", windows_path, timeout_ms=timeout_ms)
+
+    def cancel_folder_browser(self, timeout_ms=None):
+        return self._handle("folder-browser", "--cancel", timeout_ms=timeout_ms)
+
     # The desktop.
     def wallpaper(self):
         fields = dict(line.split("=", 1) for line in self.run("wallpaper"))
@@ -159,7 +165,8 @@ class Driver:
         self.run("drop-files", hex(hwnd), *windows_paths)
 
 
-_WAITING_COMMANDS = {"wait-window", "find-child", "message-box", "answer", "file-dialog"}
+_WAITING_COMMANDS = {"wait-window", "find-child", "message-box", "answer", "file-dialog",
+                     "folder-browser"}
 
 
 def _options(*pairs):

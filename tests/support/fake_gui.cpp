@@ -70,13 +70,42 @@ void SpinEdit::setValue(int value) { value_ = std::clamp(value, minimum_, maximu
 
 bool FileDialog::execute() {
   ++shown;
+  if (!selections.empty()) {
+    files = selections.front();
+    selections.pop_front();
+    if (files.empty()) return false;
+    fileName = files.front();
+    return true;
+  }
   if (answers.empty() || !answers.front()) {
     if (!answers.empty()) answers.pop_front();
     return false;
   }
   fileName = *answers.front();
+  files = {fileName};
   answers.pop_front();
   return true;
+}
+
+void ListBox::append(const std::vector<std::string>& items) {
+  items_.insert(items_.end(), items.begin(), items.end());
+}
+
+void ListBox::insert(std::int64_t index, const std::string& item) {
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
+}
+
+void ListBox::remove(std::int64_t index) {
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index == index_) {
+    index_ = -1;
+  } else if (index < index_) {
+    --index_;
+  }
+}
+
+std::int64_t ListBox::itemAtPos(int, int y) const {
+  return std::min<std::int64_t>(y / kItemHeight, count());
 }
 
 template <class T, class... Args>
@@ -261,10 +290,25 @@ std::vector<gui::System::FolderEntry> System::listFolder(const std::string& fold
     if (file->first.compare(0, folder.size(), folder) != 0) break;
     std::string rest = file->first.substr(folder.size());
     std::size_t slash = rest.find('\\');
-    FolderEntry entry{rest.substr(0, slash), slash != std::string::npos};
+    FolderEntry entry{rest.substr(0, slash), slash != std::string::npos,
+                      linkFolders.count(folder + rest.substr(0, slash)) != 0};
     if (entries.empty() || entries.back().name != entry.name) entries.push_back(entry);
   }
   return entries;
+}
+
+std::string System::browseForFolder(const gui::Form* owner) {
+  ++folderBrowsersShown;
+  folderBrowserOwned = owner != nullptr;
+  if (chosenFolders.empty()) return {};
+  std::string folder = chosenFolders.front();
+  chosenFolders.pop_front();
+  return folder;
+}
+
+void System::recycleFile(const std::string& path) {
+  recycled.push_back(path);
+  if (!undeletable.count(path)) files.erase(path);
 }
 
 std::unique_ptr<gui::Library> System::loadLibrary(const std::string& path) {

@@ -82,7 +82,14 @@ class ListBox : public ControlState<gui::ListBox> {
   void setItemIndex(std::int64_t index) override {
     index_ = index >= 0 && index < count() ? index : -1;
   }
+  void append(const std::vector<std::string>& items) override;
+  void insert(std::int64_t index, const std::string& item) override;
+  // Deleting the selected item leaves nothing selected, as the system's list box does.
+  void remove(std::int64_t index) override;
+  // Items are kItemHeight pixels high, the first at the top.
+  std::int64_t itemAtPos(int x, int y) const override;
   const std::vector<std::string>& items() const { return items_; }
+  static constexpr int kItemHeight = 13;
 
  private:
   std::vector<std::string> items_;
@@ -179,6 +186,8 @@ class FileDialog : public gui::FileDialog {
  public:
   bool execute() override;
   std::deque<std::optional<std::string>> answers;
+  // Multiple choices, taken before `answers`; an empty one is Cancel.
+  std::deque<std::vector<std::string>> selections;
   int shown = 0;
 };
 
@@ -348,6 +357,9 @@ class System : public gui::System, public core::ProfileStore {
   gui::Rect screen() override { return screenSize; }
   gui::DesktopShell& desktopShell() override { return shell; }
   const core::KeyNames& keyNames() override { return layoutNames; }
+  std::string browseForFolder(const gui::Form* owner) override;
+  void recycleFile(const std::string& path) override;
+  void showProperties(const std::string& path) override { propertySheets.push_back(path); }
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
@@ -359,6 +371,13 @@ class System : public gui::System, public core::ProfileStore {
   std::uint32_t clock = 1234;
   gui::Rect screenSize{0, 0, 1024, 768};
   std::map<std::string, std::string> files;  // full path -> bytes; folders are implied
+  std::set<std::string> linkFolders;         // folders ("C:\\f\\link") listed as links
+  std::set<std::string> undeletable;         // files the Recycle Bin leaves where they are
+  std::vector<std::string> recycled;         // in order
+  std::vector<std::string> propertySheets;   // the files whose sheet was shown
+  std::deque<std::string> chosenFolders;     // the folder browser's answers; empty is Cancel
+  int folderBrowsersShown = 0;
+  bool folderBrowserOwned = false;
   // Picture files among them that read, with their sizes; the factory's pictures show them.
   std::map<std::string, std::pair<int, int>> pictures;
   std::set<std::string> unreadable;

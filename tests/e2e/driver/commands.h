@@ -52,6 +52,7 @@ int message_box(const Arguments& args);
 int no_message_box(const Arguments& args);
 int answer(const Arguments& args);
 int file_dialog(const Arguments& args);
+int folder_browser(const Arguments& args);
 
 int hold_desktop(const Arguments& args);
 int wallpaper(const Arguments& args);

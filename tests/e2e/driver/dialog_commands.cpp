@@ -1,5 +1,8 @@
 // Commands for the modal dialogs other programs show: message boxes and file dialogs.
 #include <windows.h>
+// After windows.h: it needs its types.
+#include <commctrl.h>
+#include <shlobj.h>
 
 #include <algorithm>
 
@@ -13,6 +16,8 @@ namespace {
 // The file-name box of the common file dialogs: cmb13 (a combo box) or edt1.
 constexpr int kFileNameCombo = 0x47c;
 constexpr int kFileNameEdit = 0x480;
+constexpr DWORD kFolderBrowserSettleMs = 300;
+constexpr int kFolderBrowserAttempts = 3;
 
 struct ButtonName {
   const char* name;
@@ -79,6 +84,19 @@ void press(HWND dialog, int id) {
   PostMessageW(button, BM_CLICK, 0, 0);
 }
 
+// The shell's folder browser: a dialog around a tree of folders.
+HWND folder_tree(HWND dialog) {
+  for (HWND child : descendants(dialog))
+    if (window_class(child) == "SysTreeView32" && IsWindowVisible(child)) return child;
+  return nullptr;
+}
+
+HWND find_folder_browser() {
+  for (HWND hwnd : top_level_windows())
+    if (is_visible_dialog(hwnd) && folder_tree(hwnd)) return hwnd;
+  return nullptr;
+}
+
 }  // namespace
 
 namespace commands {
@@ -132,6 +150,33 @@ int file_dialog(const Arguments& args) {
       return not_found("the file name box does not take the path");
     press(dialog, IDOK);
   }
+  print_line(format_handle(dialog));
+  return kDone;
+}
+
+}  // namespace commands
+
+namespace commands {
+
+// Selects the folder in the browser's tree, as a user would by clicking down to it, and presses
+// OK; or presses Cancel.
+int folder_browser(const Arguments& args) {
+  bool cancel = args.flag("cancel");
+  args.expect_positional(cancel ? 0 : 1);
+  HWND dialog = wait_for(find_folder_browser, timeout_ms(args));
+  if (!dialog) return not_found("no folder browser");
+  if (!cancel) {
+    // Wine's browser may stop on the way down when a folder on the path is still being read;
+    // each repeat starts from what the last one expanded.
+    std::wstring path = widen(args.text(0));
+    void* remote = write_into_process(dialog, path.c_str(), (path.size() + 1) * sizeof(wchar_t));
+    for (int attempt = 0; attempt < kFolderBrowserAttempts; ++attempt) {
+      Sleep(kFolderBrowserSettleMs);
+      send_with_timeout(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(remote));
+    }
+    Sleep(kFolderBrowserSettleMs);
+  }
+  press(dialog, cancel ? IDCANCEL : IDOK);
   print_line(format_handle(dialog));
   return kDone;
 }

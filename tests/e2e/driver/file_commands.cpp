@@ -28,15 +28,7 @@ int drop_files(const Arguments& args) {
   memcpy(block.data(), &header, sizeof header);
   memcpy(block.data() + sizeof header, names.data(), names.size() * sizeof(wchar_t));
 
-  DWORD pid = 0;
-  GetWindowThreadProcessId(target, &pid);
-  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
-  void* remote = process ? VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE,
-                                          PAGE_READWRITE)
-                         : nullptr;
-  bool written = remote && WriteProcessMemory(process, remote, block.data(), block.size(), nullptr);
-  if (process) CloseHandle(process);
-  if (!written) throw WindowError("cannot write the drop into the window's process");
+  void* remote = write_into_process(target, block.data(), block.size());
   if (!PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0))
     throw WindowError("cannot post the drop");
   return kDone;

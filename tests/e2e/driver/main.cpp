@@ -46,6 +46,8 @@ Handles are hexadecimal (0x1003e); numbers decimal or 0x hexadecimal. Texts are 
                    prints the box, presses the button, waits for the box to close
   file-dialog PATH [--timeout-ms N]   type PATH in an open/save dialog and press OK
   file-dialog --cancel [--timeout-ms N]
+  folder-browser PATH [--timeout-ms N]   select PATH in the shell's folder browser, press OK
+  folder-browser --cancel [--timeout-ms N]
   hold-desktop     stay on the virtual desktop until killed, so Wine keeps it up
   wallpaper        -> path= (SPI_GETDESKWALLPAPER), style= and tile= (WallpaperStyle and
                       TileWallpaper of HKCU\Control Panel\Desktop, empty when absent)
@@ -84,6 +86,7 @@ const std::vector<Command> kCommands = {
     {"no-message-box", commands::no_message_box, {"owner-pid=", "for-ms="}},
     {"answer", commands::answer, {"expect-text=", "owner-pid=", "timeout-ms="}},
     {"file-dialog", commands::file_dialog, {"cancel", "timeout-ms="}},
+    {"folder-browser", commands::folder_browser, {"cancel", "timeout-ms="}},
     {"hold-desktop", commands::hold_desktop, {}},
     {"wallpaper", commands::wallpaper, {}},
     {"drop-files", commands::drop_files, {}},

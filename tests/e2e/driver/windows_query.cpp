@@ -92,3 +92,16 @@ bool stays_absent(const std::function<HWND()>& find, DWORD period_ms) {
 bool wait_gone(HWND hwnd, DWORD timeout_ms) {
   return wait_for([hwnd] { return IsWindow(hwnd) ? nullptr : hwnd; }, timeout_ms) != nullptr;
 }
+
+void* write_into_process(HWND hwnd, const void* bytes, size_t size) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+  void* remote =
+      process ? VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
+              : nullptr;
+  bool written = remote && WriteProcessMemory(process, remote, bytes, size, nullptr);
+  if (process) CloseHandle(process);
+  if (!written) throw WindowError("cannot write into the window's process");
+  return remote;
+}

@@ -26,6 +26,9 @@ std::vector<HWND> descendants(HWND parent);
 
 void require_window(HWND hwnd);
 
+// Copies bytes into the memory of the window's process, for messages that carry a pointer.
+void* write_into_process(HWND hwnd, const void* bytes, size_t size);
+
 // Sends with a time-out so a hung target fails the call instead of the driver.
 LRESULT send_with_timeout(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
