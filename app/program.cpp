@@ -34,11 +34,11 @@ void Program::start() {
   runCreationHandler([this] { main_->FormCreate(); });
   about_ = std::make_unique<TAboutForm>(factory_);
   splash_->step();
-  calendar_ = std::make_unique<TCalendarForm>(factory_);
+  calendar_ = std::make_unique<TCalendarForm>(factory_, system_);
   runCreationHandler([&] { calendar_->FormCreate(ini); });
   preview_ = std::make_unique<TPreViewForm>(factory_);
   splash_->step();
-  settings_ = std::make_unique<TSettingsForm>(factory_);
+  settings_ = std::make_unique<TSettingsForm>(factory_, *calendar_, *main_->tmr_Fullscreen);
   runCreationHandler([&] { settings_->FormCreate(ini); });
   main_->setLaterWindows(about_.get(), calendar_.get(), preview_.get(), settings_.get());
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/desktop_widgets.h"
 #include "gui/widgets.h"
 
 namespace gui {
@@ -63,6 +64,11 @@ class Factory {
   virtual std::unique_ptr<FileDialog> fileDialog(const FileDialogArgs& args) = 0;
   virtual std::unique_ptr<NotifyIcon> notifyIcon(Form& owner, const std::string& hint,
                                                  PopupMenu& menu) = 0;
+
+  // The desktop calendar's window and its two controls.
+  virtual std::unique_ptr<DesktopForm> desktopForm(const FormArgs& args) = 0;
+  virtual std::unique_ptr<MonthCalendar> monthCalendar(const ControlArgs& args) = 0;
+  virtual std::unique_ptr<CaptionPanel> captionPanel(const ControlArgs& args) = 0;
 };
 
 }  // namespace gui

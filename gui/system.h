@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/full_screen.h"
 #include "core/profile_store.h"
+#include "core/time_text.h"
 #include "gui/desktop_wallpaper.h"
 #include "gui/library.h"
 #include "gui/widgets.h"
@@ -90,6 +92,12 @@ class System {
   // of that name and type.
   virtual std::string programResource(const std::string& name, const std::string& type) = 0;
   virtual DesktopWallpaper& desktopWallpaper() = 0;
+
+  // The local date and time, how the user's locale writes a time, and the windows the
+  // full-screen test compares.
+  virtual core::LocalTime localTime() = 0;
+  virtual core::TimeFormat timeFormat() = 0;
+  virtual core::WindowsInFront windowsInFront() = 0;
 };
 
 }  // namespace gui

@@ -62,6 +62,7 @@ void TMainForm::bindEvents() {
   tmp_wallcount->onTimer = [this] { tmp_wallcountTimer(); };
   pm_update->onClick = [this] { pm_updateClick(); };
   Tmr_Update->onTimer = [this] { Tmr_UpdateTimer(); };
+  tmr_Fullscreen->onTimer = [this] { tmr_FullscreenTimer(); };
   app_.onMinimize = [this] { ApplicationEventsMinimize(); };
 }
 
@@ -276,11 +277,15 @@ void TMainForm::WMHotKey(int id) {
   }
 }
 
-void TMainForm::ApplicationEventsMinimize() { window->hide(); }
+void TMainForm::ApplicationEventsMinimize() {
+  window->hide();
+  ShowCalendarWithoutActivation();
+}
 
 void TMainForm::pm_RestoreClick() {
   app_.restore();
   window->show();
+  ShowCalendarWithoutActivation();
 }
 
 // The menu opens right of the left panel, level with the button's lower edge counted from the

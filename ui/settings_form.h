@@ -7,9 +7,13 @@
 #include "core/settings_file.h"
 #include "ui/simple_form.h"
 
+class TCalendarForm;
+
 class TSettingsForm : public SimpleForm {
  public:
-  explicit TSettingsForm(gui::Factory& factory);
+  // Loading the options switches the main window's full-screen watch and shows or hides the
+  // calendar, which exist before this dialog.
+  TSettingsForm(gui::Factory& factory, TCalendarForm& calendar, gui::Timer& fullScreenWatch);
   // The creation handler: the options from the settings file into the controls, once a run.
   void FormCreate(const core::SettingsFile& settings);
 
@@ -17,4 +21,11 @@ class TSettingsForm : public SimpleForm {
   std::unique_ptr<gui::RadioGroup> RdGrp_Where;
   // Whether the exit sets the built-in start picture.
   std::unique_ptr<gui::CheckBox> ChckBx_OnExit;
+  // Whether the desktop calendar is switched on: the box as edited, and as last applied.
+  std::unique_ptr<gui::CheckBox> ChckBx_Calendar;
+  bool CalendarOn = false;
+
+ private:
+  TCalendarForm& calendar_;
+  gui::Timer& fullScreenWatch_;
 };

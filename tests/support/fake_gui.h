@@ -38,15 +38,23 @@ class TextState : public ControlState<Base> {
   std::string text_;
 };
 
-class Form : public TextState<gui::Form> {
+// Every window can stand on the desktop, so the calendar's window is one of these too.
+class Form : public TextState<gui::DesktopForm> {
  public:
   // Listed in `registry` under `name` while it lives.
   Form(std::map<std::string, Form*>& registry, std::string name);
   ~Form() override;
   gui::Rect bounds() const override { return bounds_; }
   void setBounds(const gui::Rect& bounds) override { bounds_ = bounds; }
-  void show() override { setVisible(true); }
+  void show() override;
   void hide() override { setVisible(false); }
+  void showWithoutActivation() override {
+    ++shownWithoutActivation;
+    show();
+  }
+  void beginMove() override { ++moves; }
+  int shownWithoutActivation = 0;
+  int moves = 0;
   void acceptDroppedFiles() override { acceptsDrops = true; }
   void unregisterHotKey(int id) override { unregisteredHotKeys.push_back(id); }
   bool acceptsDrops = false;
@@ -170,6 +178,30 @@ class ProgressBar : public ControlState<gui::ProgressBar> {
   int position_ = 0;
 };
 
+class MonthCalendar : public ControlState<gui::MonthCalendar> {
+ public:
+  void setDate(const core::Date& date) override { date_ = date; }
+  core::Date date() const override { return date_; }
+  void setColor(gui::MonthColor which, gui::Color color) override { colors_[which] = color; }
+  gui::Color color(gui::MonthColor which) const override;
+
+ private:
+  core::Date date_;
+  std::map<gui::MonthColor, gui::Color> colors_;
+};
+
+class CaptionPanel : public TextState<gui::CaptionPanel> {
+ public:
+  void setColor(gui::Color color) override { color_ = color; }
+  gui::Color color() const override { return color_; }
+  void setFontColor(gui::Color color) override { fontColor_ = color; }
+  gui::Color fontColor() const override { return fontColor_; }
+
+ private:
+  gui::Color color_ = gui::kFuchsia;
+  gui::Color fontColor_ = gui::kWhite;
+};
+
 class Factory : public gui::Factory {
  public:
   explicit Factory(const std::map<std::string, std::pair<int, int>>& pictures)
@@ -195,6 +227,9 @@ class Factory : public gui::Factory {
   std::unique_ptr<gui::FileDialog> fileDialog(const gui::FileDialogArgs& args) override;
   std::unique_ptr<gui::NotifyIcon> notifyIcon(gui::Form& owner, const std::string& hint,
                                               gui::PopupMenu& menu) override;
+  std::unique_ptr<gui::DesktopForm> desktopForm(const gui::FormArgs& args) override;
+  std::unique_ptr<gui::MonthCalendar> monthCalendar(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::CaptionPanel> captionPanel(const gui::ControlArgs& args) override;
 
   // The controls made so far, by name; they live as long as the window that owns them.
   std::map<std::string, gui::Control*> controls;
@@ -253,6 +288,9 @@ class System : public gui::System, public core::ProfileStore {
   std::unique_ptr<gui::Library> loadLibrary(const std::string& path) override;
   std::string programResource(const std::string& name, const std::string& type) override;
   gui::DesktopWallpaper& desktopWallpaper() override { return desktop; }
+  core::LocalTime localTime() override { return now; }
+  core::TimeFormat timeFormat() override { return locale; }
+  core::WindowsInFront windowsInFront() override { return inFront; }
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
@@ -282,6 +320,10 @@ class System : public gui::System, public core::ProfileStore {
   std::vector<MessageBoxCall> messageBoxes;
   std::map<std::string, std::string> resources;  // "TYPE/NAME" -> bytes
   DesktopWallpaper desktop;
+  core::LocalTime now{{2026, 12, 12}, {9, 5, 7}};
+  core::TimeFormat locale{false, false, false, ":", "", ""};  // as a Russian Windows has it
+  // Nothing in front of the desktop until a test puts a window there.
+  core::WindowsInFront inFront{std::nullopt, {1, {0, 0, 1024, 768}}, 2};
 };
 
 class Application : public gui::Application {
