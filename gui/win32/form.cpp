@@ -34,7 +34,7 @@ Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton) : text_(ar
 }
 
 Form::~Form() {
-  for (const auto& timer : timers_) KillTimer(hwnd_, timer.first);
+  killTimers();
   DestroyWindow(hwnd_);
 }
 
@@ -99,11 +99,9 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_TIMER: {
-      auto timer = timers_.find(wParam);
-      if (timer != timers_.end()) fire(timer->second);
+    case WM_TIMER:
+      tick(wParam);
       return 0;
-    }
     case WM_CLOSE: {
       bool mayClose = true;
       if (onCloseQuery) fire([&] { mayClose = onCloseQuery(); });

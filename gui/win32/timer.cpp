@@ -15,32 +15,32 @@ UINT_PTR timerId(const std::string& name) {
 
 class Timer : public gui::Timer {
  public:
-  Timer(Form& owner, const std::string& name) : owner_(owner), id_(timerId(name)) {
+  Timer(TimerHost& owner, const std::string& name) : owner_(owner), id_(timerId(name)) {
     owner_.addTimer(id_, [this] {
       if (onTimer) onTimer();
     });
   }
   ~Timer() override {
-    KillTimer(owner_.hwnd(), id_);
+    KillTimer(owner_.timerWindow(), id_);
     owner_.removeTimer(id_);
   }
   void setInterval(std::uint32_t milliseconds) override {
     interval_ = milliseconds;
-    if (enabled_) SetTimer(owner_.hwnd(), id_, interval_, nullptr);
+    if (enabled_) SetTimer(owner_.timerWindow(), id_, interval_, nullptr);
   }
   std::uint32_t interval() const override { return interval_; }
   void setEnabled(bool enabled) override {
     enabled_ = enabled;
     if (enabled) {
-      SetTimer(owner_.hwnd(), id_, interval_, nullptr);
+      SetTimer(owner_.timerWindow(), id_, interval_, nullptr);
     } else {
-      KillTimer(owner_.hwnd(), id_);
+      KillTimer(owner_.timerWindow(), id_);
     }
   }
   bool enabled() const override { return enabled_; }
 
  private:
-  Form& owner_;
+  TimerHost& owner_;
   UINT_PTR id_;
   std::uint32_t interval_ = 1000;
   bool enabled_ = false;
@@ -48,7 +48,7 @@ class Timer : public gui::Timer {
 
 }  // namespace
 
-std::unique_ptr<gui::Timer> makeTimer(Form& owner, const std::string& name) {
+std::unique_ptr<gui::Timer> makeTimer(TimerHost& owner, const std::string& name) {
   return std::make_unique<Timer>(owner, name);
 }
 

@@ -62,6 +62,9 @@ class Factory : public gui::Factory {
   std::unique_ptr<gui::FileDialog> fileDialog(const gui::FileDialogArgs& args) override;
   std::unique_ptr<gui::NotifyIcon> notifyIcon(gui::Form& owner, const std::string& hint,
                                               gui::PopupMenu& menu) override;
+  std::unique_ptr<gui::DesktopForm> desktopForm(const gui::FormArgs& args) override;
+  std::unique_ptr<gui::MonthCalendar> monthCalendar(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::CaptionPanel> captionPanel(const gui::ControlArgs& args) override;
 
  private:
   Application& app_;
@@ -84,6 +87,9 @@ class System : public gui::System, public core::ProfileStore {
   std::unique_ptr<gui::Library> loadLibrary(const std::string& path) override;
   std::string programResource(const std::string& name, const std::string& type) override;
   gui::DesktopWallpaper& desktopWallpaper() override { return *desktop_; }
+  core::LocalTime localTime() override;
+  core::TimeFormat timeFormat() override;
+  core::WindowsInFront windowsInFront() override;
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;

@@ -1,0 +1,131 @@
+// The calendar's window: borderless, layered with fuchsia as its colour key, so those pixels
+// are neither drawn nor hit by the mouse; owned by the hidden application window, so it has no
+// taskbar button and is an ordinary top-level window otherwise.
+
+#include <windowsx.h>
+
+#include "core/screen_place.h"
+#include "gui/win32/calendar_controls.h"
+#include "gui/win32/controls.h"
+#include "gui/win32/text.h"
+#include "gui/win32/timer.h"
+#include "gui/win32/window_class.h"
+
+namespace win32 {
+namespace {
+
+core::ScreenRect screenRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost {
+ public:
+  DesktopForm(const gui::FormArgs& args, HWND owner) : text_(args.caption) {
+    std::wstring className = widen(args.name, gui::TextKind::SystemAnsi);
+    registerWindowClass(className.c_str(), procedure, nullptr, CS_DBLCLKS);
+    hwnd_ = CreateWindowExW(WS_EX_LAYERED, className.c_str(),
+                            widen(args.caption, gui::TextKind::SystemAnsi).c_str(),
+                            WS_POPUP | WS_CLIPCHILDREN, 0, 0, args.clientWidth, args.clientHeight,
+                            owner, nullptr, GetModuleHandleW(nullptr), this);
+    SetLayeredWindowAttributes(hwnd_, kSeeThrough, 0, LWA_COLORKEY);
+  }
+  ~DesktopForm() override {
+    killTimers();
+    DestroyWindow(hwnd_);
+  }
+
+  HWND timerWindow() const override { return hwnd_; }
+  void setText(const std::string& text) override {
+    text_ = text;
+    SetWindowTextW(hwnd_, widen(text, gui::TextKind::SystemAnsi).c_str());
+  }
+  std::string text() const override { return text_; }
+  void setEnabled(bool enabled) override { EnableWindow(hwnd_, enabled); }
+  bool enabled() const override { return IsWindowEnabled(hwnd_) != FALSE; }
+  void setVisible(bool visible) override {
+    if (visible) keepOnScreen();
+    ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
+  }
+  bool visible() const override { return IsWindowVisible(hwnd_) != FALSE; }
+  gui::Rect bounds() const override {
+    RECT r;
+    GetWindowRect(hwnd_, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  }
+  void setBounds(const gui::Rect& b) override {
+    MoveWindow(hwnd_, b.left, b.top, b.width, b.height, TRUE);
+  }
+  void show() override {
+    setVisible(true);
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  }
+  void hide() override { setVisible(false); }
+  void showWithoutActivation() override {
+    keepOnScreen();
+    ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+  }
+  void beginMove() override {
+    ReleaseCapture();
+    SendMessageW(hwnd_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+  }
+  void acceptDroppedFiles() override { DragAcceptFiles(hwnd_, TRUE); }
+  void unregisterHotKey(int id) override { UnregisterHotKey(hwnd_, id); }
+
+ private:
+  // A place on a monitor that has since gone would leave the calendar out of reach.
+  void keepOnScreen() {
+    RECT place;
+    GetWindowRect(hwnd_, &place);
+    if (MonitorFromRect(&place, MONITOR_DEFAULTTONULL)) return;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor);
+    core::ScreenRect kept = core::keptOnScreen(screenRect(place), false, screenRect(monitor.rcWork));
+    SetWindowPos(hwnd_, nullptr, kept.left, kept.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    DesktopForm* self = windowObject<DesktopForm>(hwnd, message, lParam);
+    if (!self || !self->hwnd_) return DefWindowProcW(hwnd, message, wParam, lParam);
+    return self->handle(message, wParam, lParam);
+  }
+
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    gui::MouseButton button;
+    if (mouseDownButton(message, button)) {
+      if (onMouseDown) fire([&] { onMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+      return 0;
+    }
+    switch (message) {
+      case WM_ERASEBKGND: {
+        RECT area;
+        GetClientRect(hwnd_, &area);
+        HBRUSH brush = CreateSolidBrush(kSeeThrough);
+        FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
+        DeleteObject(brush);
+        return 1;
+      }
+      case WM_SHOWWINDOW:
+        if (wParam && onShow) fire(onShow);
+        break;
+      case WM_TIMER:
+        tick(wParam);
+        return 0;
+      case WM_CLOSE:  // Alt+F4 hides it; the window lives until the program ends
+        ShowWindow(hwnd_, SW_HIDE);
+        return 0;
+      default:
+        break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+
+  std::string text_;
+};
+
+}  // namespace
+
+std::unique_ptr<gui::DesktopForm> makeDesktopForm(const gui::FormArgs& args, HWND owner) {
+  return std::make_unique<DesktopForm>(args, owner);
+}
+
+}  // namespace win32

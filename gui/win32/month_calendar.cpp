@@ -1,0 +1,151 @@
+// Our month calendar: the title band with the month and year, the day names, and six weeks of
+// 25 x 16 cells, in the user's locale. It repaints only when its date or a colour changes.
+
+#include <windowsx.h>
+
+#include <map>
+#include <string>
+
+#include "gui/win32/calendar_controls.h"
+#include "gui/win32/child_window.h"
+#include "gui/win32/window_class.h"
+
+namespace win32 {
+namespace {
+
+constexpr wchar_t kMonthCalendarClass[] = L"WallpaperMonthCalendar";
+constexpr int kCellWidth = 25;
+constexpr int kCellHeight = 16;
+constexpr int kTitleHeight = 22;
+constexpr int kDayNamesTop = 26;
+constexpr int kWeeksTop = kDayNamesTop + kCellHeight + 2;
+constexpr int kFontHeight = -11;
+
+std::wstring localeText(LCTYPE item) {
+  wchar_t text[80] = {};
+  GetLocaleInfoW(LOCALE_USER_DEFAULT, item, text, 80);
+  return text;
+}
+
+core::Weekday firstDayOfWeek() {
+  std::wstring day = localeText(LOCALE_IFIRSTDAYOFWEEK);  // "0" Monday to "6" Sunday
+  int index = day.empty() ? 0 : day[0] - L'0';
+  return static_cast<core::Weekday>(index >= 0 && index < 7 ? index : 0);
+}
+
+class MonthCalendar : public ChildWindow<gui::MonthCalendar> {
+ public:
+  explicit MonthCalendar(const gui::ControlArgs& args) {
+    registerWindowClass(kMonthCalendarClass, procedure, nullptr);
+    hwnd_ = CreateWindowExW(0, kMonthCalendarClass, L"", WS_CHILD | WS_VISIBLE, args.rect.left,
+                            args.rect.top, args.rect.width, args.rect.height,
+                            windowOf(args.parent), nullptr, GetModuleHandleW(nullptr), this);
+  }
+
+  void setDate(const core::Date& date) override {
+    if (date == date_) return;
+    date_ = date;
+    InvalidateRect(hwnd_, nullptr, FALSE);
+  }
+  core::Date date() const override { return date_; }
+  void setColor(gui::MonthColor which, gui::Color color) override {
+    auto known = colors_.find(which);
+    if (known != colors_.end() && known->second == color) return;
+    colors_[which] = color;
+    InvalidateRect(hwnd_, nullptr, FALSE);
+  }
+  gui::Color color(gui::MonthColor which) const override {
+    auto known = colors_.find(which);
+    return known == colors_.end() ? 0 : known->second;
+  }
+
+ private:
+  COLORREF ref(gui::MonthColor which) const { return colorRef(color(which)); }
+
+  void fill(HDC dc, const RECT& area, gui::MonthColor which) const {
+    HBRUSH brush = CreateSolidBrush(ref(which));
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+  }
+
+  void text(HDC dc, const std::wstring& line, RECT area, gui::MonthColor which) const {
+    SetTextColor(dc, ref(which));
+    DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &area,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+
+  void paint(HDC dc, const RECT& area) const {
+    using gui::MonthColor;
+    fill(dc, area, MonthColor::Background);
+    SetBkMode(dc, TRANSPARENT);
+    const int left = (area.right - core::kGridColumns * kCellWidth) / 2;
+    auto cell = [left](int column, int top) {
+      return RECT{left + column * kCellWidth, top, left + (column + 1) * kCellWidth,
+                  top + kCellHeight};
+    };
+
+    RECT title{0, 0, area.right, kTitleHeight};
+    fill(dc, title, MonthColor::Title);
+    HGDIOBJ oldFont = SelectObject(dc, crispFont(kFontHeight, true));
+    text(dc, localeText(LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(date_.month - 1)) + L" " +
+                 std::to_wstring(date_.year),
+         title, MonthColor::TitleText);
+
+    SelectObject(dc, crispFont(kFontHeight, false));
+    const core::Weekday first = firstDayOfWeek();
+    for (int column = 0; column < core::kGridColumns; ++column) {
+      auto weekday = static_cast<LCTYPE>(core::columnWeekday(first, column));
+      text(dc, localeText(LOCALE_SABBREVDAYNAME1 + weekday), cell(column, kDayNamesTop),
+           MonthColor::DayNames);
+    }
+
+    const auto grid = core::monthGrid(date_.year, date_.month, first);
+    for (int i = 0; i < static_cast<int>(grid.size()); ++i) {
+      const core::GridDay& day = grid[static_cast<std::size_t>(i)];
+      RECT box = cell(i % core::kGridColumns, kWeeksTop + i / core::kGridColumns * kCellHeight);
+      MonthColor ink = MonthColor::TrailingDays;
+      if (day.month == core::DayOf::ShownMonth) {
+        ink = MonthColor::Text;
+        if (day.day == date_.day) {
+          fill(dc, box, MonthColor::Selected);
+        } else if (core::isWeekend(day.weekday)) {
+          fill(dc, box, MonthColor::Mark);
+        }
+      }
+      text(dc, std::to_wstring(day.day), box, ink);
+    }
+    SelectObject(dc, oldFont);
+  }
+
+  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MonthCalendar* self = windowObject<MonthCalendar>(hwnd, message, lParam);
+    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+    gui::MouseButton button;
+    if (mouseDownButton(message, button)) {
+      if (self->onMouseDown) {
+        fire([&] { self->onMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+      }
+      return 0;
+    }
+    switch (message) {
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_PAINT:
+        paintBuffered(hwnd, [self](HDC dc, const RECT& area) { self->paint(dc, area); });
+        return 0;
+      default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+  }
+
+  core::Date date_{2000, 1, 1};
+  std::map<gui::MonthColor, gui::Color> colors_;
+};
+
+}  // namespace
+
+std::unique_ptr<gui::MonthCalendar> makeMonthCalendar(const gui::ControlArgs& args) {
+  return std::make_unique<MonthCalendar>(args);
+}
+
+}  // namespace win32
