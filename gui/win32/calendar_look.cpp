@@ -25,22 +25,6 @@ HFONT crispFont(int height, bool bold) {
   return font;
 }
 
-void paintBuffered(HWND hwnd, const std::function<void(HDC dc, const RECT& area)>& paint) {
-  PAINTSTRUCT paintInfo;
-  HDC dc = BeginPaint(hwnd, &paintInfo);
-  RECT area;
-  GetClientRect(hwnd, &area);
-  HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, area.right, area.bottom);
-  HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-  paint(memory, area);
-  BitBlt(dc, 0, 0, area.right, area.bottom, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, oldBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  EndPaint(hwnd, &paintInfo);
-}
-
 bool mouseDownButton(UINT message, gui::MouseButton& button) {
   switch (message) {
     case WM_LBUTTONDOWN:

@@ -1,8 +1,11 @@
 // The calendar's window: borderless, layered with fuchsia as its colour key, so those pixels
 // are neither drawn nor hit by the mouse; owned by the hidden application window, so it has no
-// taskbar button and is an ordinary top-level window otherwise.
+// taskbar button and is an ordinary top-level window otherwise. It paints its controls itself.
 
 #include <windowsx.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "core/screen_place.h"
 #include "gui/win32/calendar_controls.h"
@@ -16,7 +19,7 @@ namespace {
 
 core::ScreenRect screenRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost {
+class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost, public PartHost {
  public:
   DesktopForm(const gui::FormArgs& args, HWND owner) : text_(args.caption) {
     std::wstring className = widen(args.name, gui::TextKind::SystemAnsi);
@@ -69,7 +72,60 @@ class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost 
   void acceptDroppedFiles() override { DragAcceptFiles(hwnd_, TRUE); }
   void unregisterHotKey(int id) override { UnregisterHotKey(hwnd_, id); }
 
+  void addPart(PaintedPart* part) override {
+    parts_.push_back(part);
+    repaint(part->place());
+  }
+  void removePart(PaintedPart* part) override {
+    parts_.erase(std::remove(parts_.begin(), parts_.end(), part), parts_.end());
+  }
+  void repaint(const RECT& area) override { InvalidateRect(hwnd_, &area, FALSE); }
+
  private:
+  // Everything goes into one bitmap first and onto the screen in one copy.
+  void paint() {
+    PAINTSTRUCT paintInfo;
+    HDC dc = BeginPaint(hwnd_, &paintInfo);
+    RECT area;
+    GetClientRect(hwnd_, &area);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, area.right, area.bottom);
+    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+    HBRUSH seeThrough = CreateSolidBrush(kSeeThrough);
+    FillRect(memory, &area, seeThrough);
+    DeleteObject(seeThrough);
+    for (const PaintedPart* part : parts_) {
+      if (!part->shown()) continue;
+      RECT place = part->place();
+      int saved = SaveDC(memory);
+      SetViewportOrgEx(memory, place.left, place.top, nullptr);
+      IntersectClipRect(memory, 0, 0, place.right - place.left, place.bottom - place.top);
+      part->paint(memory, {0, 0, place.right - place.left, place.bottom - place.top});
+      RestoreDC(memory, saved);
+    }
+    BitBlt(dc, paintInfo.rcPaint.left, paintInfo.rcPaint.top,
+           paintInfo.rcPaint.right - paintInfo.rcPaint.left,
+           paintInfo.rcPaint.bottom - paintInfo.rcPaint.top, memory, paintInfo.rcPaint.left,
+           paintInfo.rcPaint.top, SRCCOPY);
+    SelectObject(memory, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(hwnd_, &paintInfo);
+  }
+
+  // A press goes to the topmost part under the mouse, else to the window.
+  void mouseDown(gui::MouseButton button, int x, int y) {
+    for (auto part = parts_.rbegin(); part != parts_.rend(); ++part) {
+      RECT place = (*part)->place();
+      POINT point{x, y};
+      if ((*part)->shown() && PtInRect(&place, point)) {
+        fire([&] { (*part)->mouseDown(button, x - place.left, y - place.top); });
+        return;
+      }
+    }
+    if (onMouseDown) fire([&] { onMouseDown(button, x, y); });
+  }
+
   // A place on a monitor that has since gone would leave the calendar out of reach.
   void keepOnScreen() {
     RECT place;
@@ -92,18 +148,15 @@ class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost 
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) {
     gui::MouseButton button;
     if (mouseDownButton(message, button)) {
-      if (onMouseDown) fire([&] { onMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
+      mouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
       return 0;
     }
     switch (message) {
-      case WM_ERASEBKGND: {
-        RECT area;
-        GetClientRect(hwnd_, &area);
-        HBRUSH brush = CreateSolidBrush(kSeeThrough);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
-        DeleteObject(brush);
+      case WM_ERASEBKGND:
         return 1;
-      }
+      case WM_PAINT:
+        paint();
+        return 0;
       case WM_SHOWWINDOW:
         if (wParam && onShow) fire(onShow);
         break;
@@ -120,6 +173,7 @@ class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost 
   }
 
   std::string text_;
+  std::vector<PaintedPart*> parts_;
 };
 
 }  // namespace

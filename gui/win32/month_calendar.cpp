@@ -1,19 +1,14 @@
 // Our month calendar: the title band with the month and year, the day names, and six weeks of
 // 25 x 16 cells, in the user's locale. It repaints only when its date or a colour changes.
 
-#include <windowsx.h>
-
 #include <map>
 #include <string>
 
 #include "gui/win32/calendar_controls.h"
-#include "gui/win32/child_window.h"
-#include "gui/win32/window_class.h"
 
 namespace win32 {
 namespace {
 
-constexpr wchar_t kMonthCalendarClass[] = L"WallpaperMonthCalendar";
 constexpr int kCellWidth = 25;
 constexpr int kCellHeight = 16;
 constexpr int kTitleHeight = 22;
@@ -33,33 +28,27 @@ core::Weekday firstDayOfWeek() {
   return static_cast<core::Weekday>(index >= 0 && index < 7 ? index : 0);
 }
 
-class MonthCalendar : public ChildWindow<gui::MonthCalendar> {
+class MonthCalendar : public Part<gui::MonthCalendar> {
  public:
-  explicit MonthCalendar(const gui::ControlArgs& args) {
-    registerWindowClass(kMonthCalendarClass, procedure, nullptr);
-    hwnd_ = CreateWindowExW(0, kMonthCalendarClass, L"", WS_CHILD | WS_VISIBLE, args.rect.left,
-                            args.rect.top, args.rect.width, args.rect.height,
-                            windowOf(args.parent), nullptr, GetModuleHandleW(nullptr), this);
-  }
+  explicit MonthCalendar(const gui::ControlArgs& args) : Part(args) {}
 
   void setDate(const core::Date& date) override {
     if (date == date_) return;
     date_ = date;
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    changed();
   }
   core::Date date() const override { return date_; }
   void setColor(gui::MonthColor which, gui::Color color) override {
     auto known = colors_.find(which);
     if (known != colors_.end() && known->second == color) return;
     colors_[which] = color;
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    changed();
   }
   gui::Color color(gui::MonthColor which) const override {
     auto known = colors_.find(which);
     return known == colors_.end() ? 0 : known->second;
   }
 
- private:
   COLORREF ref(gui::MonthColor which) const { return colorRef(color(which)); }
 
   void fill(HDC dc, const RECT& area, gui::MonthColor which) const {
@@ -74,7 +63,11 @@ class MonthCalendar : public ChildWindow<gui::MonthCalendar> {
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
 
-  void paint(HDC dc, const RECT& area) const {
+  void mouseDown(gui::MouseButton button, int x, int y) override {
+    if (onMouseDown) onMouseDown(button, x, y);
+  }
+
+  void paint(HDC dc, const RECT& area) const override {
     using gui::MonthColor;
     fill(dc, area, MonthColor::Background);
     SetBkMode(dc, TRANSPARENT);
@@ -117,27 +110,7 @@ class MonthCalendar : public ChildWindow<gui::MonthCalendar> {
     SelectObject(dc, oldFont);
   }
 
-  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MonthCalendar* self = windowObject<MonthCalendar>(hwnd, message, lParam);
-    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-    gui::MouseButton button;
-    if (mouseDownButton(message, button)) {
-      if (self->onMouseDown) {
-        fire([&] { self->onMouseDown(button, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); });
-      }
-      return 0;
-    }
-    switch (message) {
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
-        paintBuffered(hwnd, [self](HDC dc, const RECT& area) { self->paint(dc, area); });
-        return 0;
-      default:
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-  }
-
+ private:
   core::Date date_{2000, 1, 1};
   std::map<gui::MonthColor, gui::Color> colors_;
 };
