@@ -59,4 +59,6 @@ int wallpaper(const Arguments& args);
 int drop_files(const Arguments& args);
 int hold_file(const Arguments& args);
 
+int corner_window(const Arguments& args);
+
 }  // namespace commands

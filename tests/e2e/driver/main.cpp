@@ -51,6 +51,8 @@ Handles are hexadecimal (0x1003e); numbers decimal or 0x hexadecimal. Texts are 
                       TileWallpaper of HKCU\Control Panel\Desktop, empty when absent)
   drop-files H PATH...   drop files on a window as the shell does
   hold-file PATH   open PATH without sharing, print "held", keep it open until killed
+  corner-window W H   a borderless W x H window in the screen's lower right corner, in front;
+                   prints its handle and stays until killed
 )";
 
 struct Command {
@@ -85,6 +87,7 @@ const std::vector<Command> kCommands = {
     {"wallpaper", commands::wallpaper, {}},
     {"drop-files", commands::drop_files, {}},
     {"hold-file", commands::hold_file, {}},
+    {"corner-window", commands::corner_window, {}},
 };
 
 // The arguments in UTF-8: the narrow argv of a Windows program is in the ANSI code page.
