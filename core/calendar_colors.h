@@ -22,7 +22,13 @@ constexpr int kCalendarColorCount = 8;
 
 // The stored text's default for Color1 to Color8, index 0 for Color1.
 constexpr std::array<std::string_view, kCalendarColorCount> kCalendarColorDefaults = {
-    "clGradientActiveCaption", "clWhite", "clFuchsia", "clWhite",
-    "clFuchsia",               "clGray",  "clFuchsia", "clWhite"};
+    "clGradientActiveCaption",
+    "clWhite",
+    "clFuchsia",
+    "clWhite",
+    "clFuchsia",
+    "clGray",
+    "clFuchsia",
+    "clWhite"};
 
 }  // namespace core

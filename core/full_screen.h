@@ -27,10 +27,13 @@ struct WindowsInFront {
   // The program manager's window; without one, the desktop window with the screen's rectangle.
   WindowPlace desktop;
   std::optional<WindowId> taskbar;
+  // The program's own desktop calendar never counts: in the screen's corner with the focus, it
+  // would hide itself.
+  std::optional<WindowId> calendar;
 };
 
 // True when the foreground window's lower right corner is the desktop's, and it is neither the
-// desktop nor the taskbar. Without a foreground window the answer is false.
+// desktop, the taskbar nor the calendar. Without a foreground window the answer is false.
 bool IsFullScreenApp(const WindowsInFront& windows);
 
 struct WatchInputs {

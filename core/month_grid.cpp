@@ -36,7 +36,8 @@ Weekday columnWeekday(Weekday first, int column) {
 }
 
 std::array<GridDay, kGridColumns * kGridRows> monthGrid(int year, int month, Weekday first) {
-  const int before = (static_cast<int>(weekdayOf({year, month, 1})) - static_cast<int>(first) + 7) % 7;
+  const int before =
+      (static_cast<int>(weekdayOf({year, month, 1})) - static_cast<int>(first) + 7) % 7;
   const int previousMonth = month == 1 ? 12 : month - 1;
   const int previousDays = daysInMonth(month == 1 ? year - 1 : year, previousMonth);
   const int days = daysInMonth(year, month);

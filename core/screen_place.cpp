@@ -12,7 +12,8 @@ int clampSpan(int start, int length, int low, int high) {
 
 }  // namespace
 
-ScreenRect keptOnScreen(const ScreenRect& window, bool onSomeMonitor, const ScreenRect& nearestArea) {
+ScreenRect keptOnScreen(const ScreenRect& window, bool onSomeMonitor,
+                        const ScreenRect& nearestArea) {
   if (onSomeMonitor) return window;
   const int width = window.right - window.left;
   const int height = window.bottom - window.top;

@@ -4,8 +4,7 @@ namespace core {
 namespace {
 
 std::string twoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10)) +
-         static_cast<char>('0' + value % 10);
+  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
 }
 
 }  // namespace

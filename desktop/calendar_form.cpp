@@ -23,7 +23,8 @@ TCalendarForm::TCalendarForm(gui::Factory& factory, gui::System& system)
       system_(system) {
   gui::Form* w = window.get();
   window->setBounds({710, 390, kWidth, kHeight});
-  Calendar = factory.monthCalendar({"Calendar", w, {0, 0, kWidth, 150}, "", gui::TextKind::Interface});
+  Calendar =
+      factory.monthCalendar({"Calendar", w, {0, 0, kWidth, 150}, "", gui::TextKind::Interface});
   // The design look, which the colour settings then replace in part.
   using gui::MonthColor;
   Calendar->setColor(MonthColor::Background, gui::kFuchsia);
@@ -35,8 +36,8 @@ TCalendarForm::TCalendarForm(gui::Factory& factory, gui::System& system)
   Calendar->setColor(MonthColor::DayNames, kBlue);
   Calendar->setColor(MonthColor::Selected, kBlue);
   // The locale's markers of a 12-hour clock are ANSI text.
-  Pnl_Time = factory.captionPanel({"Pnl_Time", w, {0, 147, kWidth, 20}, "Time",
-                                   gui::TextKind::SystemAnsi});
+  Pnl_Time = factory.captionPanel(
+      {"Pnl_Time", w, {0, 147, kWidth, 20}, "Time", gui::TextKind::SystemAnsi});
   Tmr_GetTime = factory.timer(*w, "Tmr_GetTime");
   Tmr_GetTime->setInterval(1000);
   Tmr_GetTime->setEnabled(true);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/full_screen.h"
 #include "core/month_grid.h"
 #include "gui/widgets.h"
 
@@ -27,7 +28,9 @@ class DesktopForm : public Form {
   // The system's move loop, as if a title bar had been grabbed: the window follows the mouse
   // until the button is released.
   virtual void beginMove() = 0;
-  Handler onShow;  // each time it becomes visible
+  // Tells this window apart from others in the full-screen test.
+  virtual core::WindowId windowId() const = 0;
+  Handler onShow;                // each time it becomes visible
   MouseDownHandler onMouseDown;  // a press on the window outside its controls
 };
 
@@ -39,7 +42,7 @@ enum class MonthColor {
   TrailingDays,  // the neighbouring months' days
   Mark,          // behind the weekends
   DayNames,
-  Selected,      // behind the calendar's date
+  Selected,  // behind the calendar's date
 };
 
 // One month, six weeks of it, with the month and year above and the day names of the user's

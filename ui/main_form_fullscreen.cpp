@@ -10,9 +10,10 @@
 #include "ui/settings_form.h"
 
 void TMainForm::tmr_FullscreenTimer() {
-  const core::WatchStep step =
-      core::watchStep({core::IsFullScreenApp(system_.windowsInFront()), RotationOn,
-                       options_->CalendarOn, PausedByFullScreen});
+  core::WindowsInFront windows = system_.windowsInFront();
+  windows.calendar = calendar_->form().windowId();
+  const core::WatchStep step = core::watchStep(
+      {core::IsFullScreenApp(windows), RotationOn, options_->CalendarOn, PausedByFullScreen});
   if (step.rotation == core::RotationMove::Hold) {
     btn_ED_Timer->setText(core::cp1251("Выкл."));
     Tmr_ChangeWallpaper->setEnabled(false);

@@ -69,6 +69,7 @@ class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost,
     ReleaseCapture();
     SendMessageW(hwnd_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
   }
+  core::WindowId windowId() const override { return reinterpret_cast<core::WindowId>(hwnd_); }
   void acceptDroppedFiles() override { DragAcceptFiles(hwnd_, TRUE); }
   void unregisterHotKey(int id) override { UnregisterHotKey(hwnd_, id); }
 
@@ -134,7 +135,8 @@ class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost,
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor);
-    core::ScreenRect kept = core::keptOnScreen(screenRect(place), false, screenRect(monitor.rcWork));
+    core::ScreenRect kept =
+        core::keptOnScreen(screenRect(place), false, screenRect(monitor.rcWork));
     SetWindowPos(hwnd_, nullptr, kept.left, kept.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }

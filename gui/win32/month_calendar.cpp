@@ -80,8 +80,9 @@ class MonthCalendar : public Part<gui::MonthCalendar> {
     RECT title{0, 0, area.right, kTitleHeight};
     fill(dc, title, MonthColor::Title);
     HGDIOBJ oldFont = SelectObject(dc, crispFont(kFontHeight, true));
-    text(dc, localeText(LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(date_.month - 1)) + L" " +
-                 std::to_wstring(date_.year),
+    text(dc,
+         localeText(LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(date_.month - 1)) + L" " +
+             std::to_wstring(date_.year),
          title, MonthColor::TitleText);
 
     SelectObject(dc, crispFont(kFontHeight, false));

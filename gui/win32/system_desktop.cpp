@@ -47,7 +47,8 @@ core::TimeFormat System::timeFormat() {
 // stand for it.
 core::WindowsInFront System::windowsInFront() {
   core::WindowsInFront windows;
-  if (HWND front = GetForegroundWindow()) windows.foreground = core::WindowPlace{idOf(front), rectOf(front)};
+  if (HWND front = GetForegroundWindow())
+    windows.foreground = core::WindowPlace{idOf(front), rectOf(front)};
   if (HWND programManager = FindWindowA("progman", nullptr)) {
     windows.desktop = {idOf(programManager), rectOf(programManager)};
   } else {

@@ -13,7 +13,7 @@ constexpr core::WindowId kDesktop = 1, kTaskbar = 2, kApp = 3;
 constexpr core::ScreenRect kScreen{0, 0, 1024, 768};
 
 core::WindowsInFront inFront(core::WindowId id, core::ScreenRect rect) {
-  return {core::WindowPlace{id, rect}, {kDesktop, kScreen}, kTaskbar};
+  return {core::WindowPlace{id, rect}, {kDesktop, kScreen}, kTaskbar, {}};
 }
 
 struct FrontCase {
@@ -39,8 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
         FrontCase{"maximised window above the taskbar", inFront(kApp, {0, 0, 1024, 740}), false},
         FrontCase{"the desktop in front", inFront(kDesktop, kScreen), false},
         FrontCase{"the taskbar in front", inFront(kTaskbar, {0, 740, 1024, 768}), false},
-        FrontCase{"no foreground window", {std::nullopt, {kDesktop, kScreen}, kTaskbar}, false},
-        FrontCase{"no taskbar", {core::WindowPlace{kApp, kScreen}, {kDesktop, kScreen}, {}}, true},
+        FrontCase{"no foreground window", {std::nullopt, {kDesktop, kScreen}, kTaskbar, {}}, false},
+        FrontCase{
+            "no taskbar", {core::WindowPlace{kApp, kScreen}, {kDesktop, kScreen}, {}, {}}, true},
+        FrontCase{"the program's calendar in the corner",
+                  {core::WindowPlace{9, {839, 601, 1024, 768}}, {kDesktop, kScreen}, kTaskbar, 9},
+                  false},
         FrontCase{"a window reaching the corner of a second screen",
                   inFront(kApp, {1024, 0, 2048, 768}), false}));
 
@@ -55,8 +59,8 @@ TEST_P(WatchStepTest, DecidesRotationThenCalendar) {
   const core::WatchInputs& in = GetParam().in;
   core::WatchStep step = core::watchStep(in);
   EXPECT_EQ(step, GetParam().out) << "full screen " << in.fullScreen << ", rotation "
-                                  << in.rotationOn << ", calendar " << in.calendarOn
-                                  << ", paused " << in.pausedByFullScreen;
+                                  << in.rotationOn << ", calendar " << in.calendarOn << ", paused "
+                                  << in.pausedByFullScreen;
 }
 
 INSTANTIATE_TEST_SUITE_P(

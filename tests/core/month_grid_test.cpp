@@ -13,7 +13,7 @@ struct MonthCase {
   int daysBefore;  // neighbouring days in the first row
   int firstShown;  // the first cell's day number
   int days;
-  int lastShown;   // the last cell's day number
+  int lastShown;  // the last cell's day number
   DayOf lastOf;
   int rowsOfMonth;  // rows that hold a day of the month
 };
@@ -32,9 +32,9 @@ TEST_P(MonthGrid, LaysOutTheMonthBetweenItsNeighbours) {
   for (int i = 0; i < static_cast<int>(grid.size()); ++i) {
     const core::GridDay& cell = grid[static_cast<std::size_t>(i)];
     EXPECT_EQ(cell.weekday, core::columnWeekday(c.weekStart, i % 7)) << i;
-    DayOf expected = i < c.daysBefore               ? DayOf::PreviousMonth
+    DayOf expected = i < c.daysBefore            ? DayOf::PreviousMonth
                      : i < c.daysBefore + c.days ? DayOf::ShownMonth
-                                                  : DayOf::NextMonth;
+                                                 : DayOf::NextMonth;
     EXPECT_EQ(cell.month, expected) << i;
     if (expected == DayOf::ShownMonth) {
       EXPECT_EQ(cell.day, i - c.daysBefore + 1) << i;

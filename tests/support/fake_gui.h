@@ -53,6 +53,7 @@ class Form : public TextState<gui::DesktopForm> {
     show();
   }
   void beginMove() override { ++moves; }
+  core::WindowId windowId() const override { return reinterpret_cast<core::WindowId>(this); }
   int shownWithoutActivation = 0;
   int moves = 0;
   void acceptDroppedFiles() override { acceptsDrops = true; }
@@ -323,7 +324,7 @@ class System : public gui::System, public core::ProfileStore {
   core::LocalTime now{{2026, 12, 12}, {9, 5, 7}};
   core::TimeFormat locale{false, false, false, ":", "", ""};  // as a Russian Windows has it
   // Nothing in front of the desktop until a test puts a window there.
-  core::WindowsInFront inFront{std::nullopt, {1, {0, 0, 1024, 768}}, 2};
+  core::WindowsInFront inFront{std::nullopt, {1, {0, 0, 1024, 768}}, 2, {}};
 };
 
 class Application : public gui::Application {

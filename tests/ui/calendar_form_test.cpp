@@ -39,7 +39,8 @@ TEST_F(CalendarFormTest, WithoutACalendarSectionItTakesTheDefaults) {
 }
 
 TEST_F(CalendarFormTest, EachColourKeyPaintsItsOwnProperty) {
-  for (int n = 1; n <= 8; ++n) system.ini["CALENDAR"]["Color" + std::to_string(n)] = std::to_string(n);
+  for (int n = 1; n <= 8; ++n)
+    system.ini["CALENDAR"]["Color" + std::to_string(n)] = std::to_string(n);
   system.ini["CALENDAR"]["Left"] = "12";
   system.ini["CALENDAR"]["Top"] = "-34";
   start();
@@ -58,7 +59,7 @@ TEST_F(CalendarFormTest, EachColourKeyPaintsItsOwnProperty) {
 
 TEST_F(CalendarFormTest, ABadColourStopsTheSetUpThereAndTheWindowLivesOn) {
   system.ini["CALENDAR"] = {{"Color1", "clRed"}, {"Color2", "clBlue"}, {"Color3", "pink"},
-                            {"Color4", "clRed"}, {"Left", "5"},       {"Calendar", "1"}};
+                            {"Color4", "clRed"}, {"Left", "5"},        {"Calendar", "1"}};
   start();
   EXPECT_EQ(app.errors, std::vector<std::string>{"'pink' is not a valid integer value"});
   EXPECT_EQ(month(MonthColor::Title), 0x0000FF);

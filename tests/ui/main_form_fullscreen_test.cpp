@@ -105,6 +105,14 @@ TEST_F(FullScreenWatchTest, MinimiseAndRestoreShowTheCalendarWithoutActivationEv
   EXPECT_EQ(calendar().shownWithoutActivation, 2);
 }
 
+TEST_F(FullScreenWatchTest, TheCalendarInTheCornerWithTheFocusDoesNotHideItself) {
+  startWatching();
+  system.inFront.foreground = core::WindowPlace{calendar().windowId(), {839, 601, 1024, 768}};
+  step();
+  EXPECT_TRUE(calendar().visible());
+  EXPECT_EQ(main().btn_ED_Timer->text(), kOn);
+}
+
 TEST_F(FullScreenWatchTest, TheWatchIsOffByDefault) {
   start();
   EXPECT_FALSE(main().tmr_Fullscreen->enabled());

@@ -13,7 +13,8 @@ LRESULT CALLBACK paint_black(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
   if (message == WM_ERASEBKGND) {
     RECT area;
     GetClientRect(hwnd, &area);
-    FillRect(reinterpret_cast<HDC>(wparam), &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    FillRect(reinterpret_cast<HDC>(wparam), &area,
+             static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     return 1;
   }
   return DefWindowProcW(hwnd, message, wparam, lparam);
