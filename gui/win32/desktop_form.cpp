@@ -96,8 +96,8 @@ class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost,
     FillRect(memory, &area, seeThrough);
     DeleteObject(seeThrough);
     for (const PaintedPart* part : parts_) {
-      if (!part->shown()) continue;
-      RECT place = part->place();
+      RECT place = part->place(), overlap;
+      if (!part->shown() || !IntersectRect(&overlap, &place, &paintInfo.rcPaint)) continue;
       int saved = SaveDC(memory);
       SetViewportOrgEx(memory, place.left, place.top, nullptr);
       IntersectClipRect(memory, 0, 0, place.right - place.left, place.bottom - place.top);

@@ -1,6 +1,7 @@
 // Our month calendar: the title band with the month and year, the day names, and six weeks of
 // 25 x 16 cells, in the user's locale. It repaints only when its date or a colour changes.
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -30,7 +31,16 @@ core::Weekday firstDayOfWeek() {
 
 class MonthCalendar : public Part<gui::MonthCalendar> {
  public:
-  explicit MonthCalendar(const gui::ControlArgs& args) : Part(args) {}
+  // The locale's names and first day of the week are read once, so a repaint costs only the
+  // drawing.
+  explicit MonthCalendar(const gui::ControlArgs& args) : Part(args), first_(firstDayOfWeek()) {
+    for (std::size_t month = 0; month < monthNames_.size(); ++month) {
+      monthNames_[month] = localeText(LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(month));
+    }
+    for (std::size_t day = 0; day < dayNames_.size(); ++day) {
+      dayNames_[day] = localeText(LOCALE_SABBREVDAYNAME1 + static_cast<LCTYPE>(day));
+    }
+  }
 
   void setDate(const core::Date& date) override {
     if (date == date_) return;
@@ -80,20 +90,18 @@ class MonthCalendar : public Part<gui::MonthCalendar> {
     RECT title{0, 0, area.right, kTitleHeight};
     fill(dc, title, MonthColor::Title);
     HGDIOBJ oldFont = SelectObject(dc, crispFont(kFontHeight, true));
-    text(dc,
-         localeText(LOCALE_SMONTHNAME1 + static_cast<LCTYPE>(date_.month - 1)) + L" " +
-             std::to_wstring(date_.year),
-         title, MonthColor::TitleText);
+    text(
+        dc,
+        monthNames_[static_cast<std::size_t>(date_.month - 1)] + L" " + std::to_wstring(date_.year),
+        title, MonthColor::TitleText);
 
     SelectObject(dc, crispFont(kFontHeight, false));
-    const core::Weekday first = firstDayOfWeek();
     for (int column = 0; column < core::kGridColumns; ++column) {
-      auto weekday = static_cast<LCTYPE>(core::columnWeekday(first, column));
-      text(dc, localeText(LOCALE_SABBREVDAYNAME1 + weekday), cell(column, kDayNamesTop),
-           MonthColor::DayNames);
+      auto weekday = static_cast<std::size_t>(core::columnWeekday(first_, column));
+      text(dc, dayNames_[weekday], cell(column, kDayNamesTop), MonthColor::DayNames);
     }
 
-    const auto grid = core::monthGrid(date_.year, date_.month, first);
+    const auto grid = core::monthGrid(date_.year, date_.month, first_);
     for (int i = 0; i < static_cast<int>(grid.size()); ++i) {
       const core::GridDay& day = grid[static_cast<std::size_t>(i)];
       RECT box = cell(i % core::kGridColumns, kWeeksTop + i / core::kGridColumns * kCellHeight);
@@ -112,6 +120,9 @@ class MonthCalendar : public Part<gui::MonthCalendar> {
   }
 
  private:
+  core::Weekday first_;
+  std::array<std::wstring, 12> monthNames_;
+  std::array<std::wstring, 7> dayNames_;
   core::Date date_{2000, 1, 1};
   std::map<gui::MonthColor, gui::Color> colors_;
 };
