@@ -1,6 +1,7 @@
 """The desktop calendar under Wine, read back from screenshots: each colour setting where it
-belongs, nothing fuchsia ever on screen, the drag with the left button and the place kept for the
-next start, and a place off every monitor brought back.
+belongs, nothing fuchsia ever on screen, clicks on see-through pixels reaching the window
+beneath, the drag with the left button and the place kept for the next start, and a place off
+every monitor brought back.
 
 Wine draws the colour-keyed (see-through) pixels of a layered window black on its virtual
 desktop rather than showing the desktop beneath, and the pixels around them wrongly; Windows
@@ -114,6 +115,19 @@ class Calendar(WallpaperTest):
         calendar = self.driver.wait_window(title="Calendar", cls="TCalendarForm")
         harness.wait_until(lambda: self.driver.visible(calendar), what="the calendar")
         self.assertEqual(self.driver.rect(calendar), moved)
+
+    def test_a_click_on_a_see_through_pixel_reaches_the_window_beneath(self):
+        beneath = harness.start(harness.DRIVER, args=["corner-window", "400", "300"])
+        self.addCleanup(beneath.stop)
+        harness.wait_until(lambda: beneath.output().strip(), what="the window beneath")
+        left, top, _, _ = self.start(Left="700", Top="500")  # shown over it, after it
+        # A pixel of the title band, and one of the never painted margin under the band.
+        xdotool("mousemove", left + 10, top + 10, "click", "1")
+        xdotool("mousemove", left + 2, top + 24, "click", "1")
+        harness.wait_until(lambda: b"click" in beneath.output(), what="a click beneath")
+        time.sleep(0.3)
+        clicks = [line for line in beneath.output().decode().splitlines() if "click" in line]
+        self.assertEqual(clicks, [f"click {left + 2} {top + 24}"])
 
     def test_a_place_off_every_monitor_comes_back_and_a_place_partly_on_stays(self):
         left, top, right, bottom = self.start(Left="5000", Top="-3000")

@@ -52,7 +52,8 @@ Handles are hexadecimal (0x1003e); numbers decimal or 0x hexadecimal. Texts are 
   drop-files H PATH...   drop files on a window as the shell does
   hold-file PATH   open PATH without sharing, print "held", keep it open until killed
   corner-window W H   a borderless W x H window in the screen's lower right corner, in front;
-                   prints its handle and stays until killed
+                   prints its handle, then "click X Y" (screen) for each left press on it;
+                   stays until killed
 )";
 
 struct Command {
