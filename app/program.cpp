@@ -34,7 +34,7 @@ void Program::start() {
   runCreationHandler([this] { main_->FormCreate(); });
   about_ = std::make_unique<TAboutForm>(factory_);
   splash_->step();
-  calendar_ = std::make_unique<TCalendarForm>(factory_);
+  calendar_ = std::make_unique<TCalendarForm>(factory_, system_);
   runCreationHandler([&] { calendar_->FormCreate(ini); });
   preview_ = std::make_unique<TPreViewForm>(factory_, system_, app_, *main_);
   splash_->step();

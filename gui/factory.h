@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/desktop_widgets.h"
 #include "gui/widgets.h"
 
 namespace gui {
@@ -72,6 +73,11 @@ class Factory {
   virtual std::unique_ptr<GroupBox> groupBox(const ControlArgs& args) = 0;
   virtual std::unique_ptr<ColorBox> colorBox(const ControlArgs& args) = 0;
   virtual std::unique_ptr<HotKeyEdit> hotKeyEdit(const ControlArgs& args) = 0;
+
+  // The desktop calendar's window and its two controls.
+  virtual std::unique_ptr<DesktopForm> desktopForm(const FormArgs& args) = 0;
+  virtual std::unique_ptr<MonthCalendar> monthCalendar(const ControlArgs& args) = 0;
+  virtual std::unique_ptr<CaptionPanel> captionPanel(const ControlArgs& args) = 0;
 };
 
 }  // namespace gui

@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/full_screen.h"
 #include "core/profile_store.h"
 #include "core/settings_values.h"
+#include "core/time_text.h"
 #include "gui/desktop_shell.h"
 #include "gui/desktop_wallpaper.h"
 #include "gui/library.h"
@@ -105,6 +107,12 @@ class System {
   virtual void recycleFile(const std::string& path) = 0;
   // The shell's property sheet of a file, not waited for.
   virtual void showProperties(const std::string& path) = 0;
+
+  // The local date and time, how the user's locale writes a time, and the windows the
+  // full-screen test compares.
+  virtual core::LocalTime localTime() = 0;
+  virtual core::TimeFormat timeFormat() = 0;
+  virtual core::WindowsInFront windowsInFront() = 0;
 };
 
 }  // namespace gui

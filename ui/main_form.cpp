@@ -77,6 +77,7 @@ void TMainForm::bindEvents() {
   pm_update->onClick = [this] { pm_updateClick(); };
   pm_settings->onClick = [this] { mm_SettingsClick(); };
   Tmr_Update->onTimer = [this] { Tmr_UpdateTimer(); };
+  tmr_Fullscreen->onTimer = [this] { tmr_FullscreenTimer(); };
   app_.onMinimize = [this] { ApplicationEventsMinimize(); };
   bindRotationEvents();
 }
@@ -299,13 +300,17 @@ void TMainForm::WMHotKey(int id) {
   }
 }
 
-void TMainForm::ApplicationEventsMinimize() { window->hide(); }
+void TMainForm::ApplicationEventsMinimize() {
+  window->hide();
+  ShowCalendarWithoutActivation();
+}
 
 void TMainForm::mm_SettingsClick() { options_->form().showModal(); }
 
 void TMainForm::pm_RestoreClick() {
   app_.restore();
   window->show();
+  ShowCalendarWithoutActivation();
 }
 
 // The menu opens right of the left panel, level with the button's lower edge counted from the

@@ -93,6 +93,9 @@ class TMainForm {
 
   // The options dialog, shown modally.
   void mm_SettingsClick();
+  // The full-screen watch, once a second while its option is on.
+  void tmr_FullscreenTimer();
+  void ShowCalendarWithoutActivation();
 
   // Applying a wallpaper: the selected entry in the options' style, then the selection moves on
   // to the entry the next change applies. The start picture is written as start.bmp and set.

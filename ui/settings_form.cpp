@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/calendar_colors.h"
 #include "core/paths.h"
 #include "core/settings_values.h"
 #include "core/startup_entry.h"
@@ -17,9 +18,9 @@ const std::string kCalendar = "CALENDAR";
 const std::string kHotKeys = "HOTKEYS";
 
 constexpr int kStretch = static_cast<int>(core::WallpaperStyle::Stretch);
-constexpr const char* kDefaultColors[TSettingsForm::kColorCount] = {
-    "clGradientActiveCaption", "clWhite", "clFuchsia", "clWhite",
-    "clFuchsia",               "clGray",  "clFuchsia", "clWhite"};
+std::string defaultColor(std::size_t row) {
+  return std::string(core::kCalendarColorDefaults.at(row));
+}
 
 std::string colorKey(std::size_t row) { return "Color" + std::to_string(row + 1); }
 std::string hotKeyKey(std::size_t id) { return "Hotkey" + std::to_string(id); }
@@ -50,7 +51,7 @@ void TSettingsForm::FormCreate(const core::SettingsFile& settings) {
   // A stored colour that is neither a name nor a number stops the load here, with its text.
   for (std::size_t row = 0; row < ClrBx_Color.size(); ++row) {
     ClrBx_Color[row]->setSelected(
-        core::stringToColor(settings.readString(kCalendar, colorKey(row), kDefaultColors[row])));
+        core::stringToColor(settings.readString(kCalendar, colorKey(row), defaultColor(row))));
   }
   showCalendar(ChckBx_Calendar->checked());
   for (std::size_t id = 0; id < HotKey.size(); ++id) {
@@ -63,6 +64,7 @@ void TSettingsForm::FormCreate(const core::SettingsFile& settings) {
 
 void TSettingsForm::btn_ApplyClick() {
   system_.desktopShell().setIconsVisible(!ChckBx_HideIcons->checked());
+  applyCalendarColors();
   showCalendar(ChckBx_Calendar->checked());
   RegisterHK();
   UnregisterHK();
@@ -93,11 +95,19 @@ void TSettingsForm::btn_DefaultClick() {
   ChckBx_OnExit->setChecked(true);
   ChckBx_Calendar->setChecked(false);
   for (std::size_t row = 0; row < ClrBx_Color.size(); ++row) {
-    ClrBx_Color[row]->setSelected(core::stringToColor(kDefaultColors[row]));
+    ClrBx_Color[row]->setSelected(core::stringToColor(defaultColor(row)));
   }
   showCalendar(false);
+  applyCalendarColors();
   for (auto& editor : HotKey) editor->setHotKey(0);
   UnregisterHK();
+}
+
+// Also while the calendar is off, so its colours are right once it is shown.
+void TSettingsForm::applyCalendarColors() {
+  for (std::size_t row = 0; row < ClrBx_Color.size(); ++row) {
+    calendar_.SetColor(static_cast<core::CalendarColor>(row + 1), ClrBx_Color[row]->selected());
+  }
 }
 
 void TSettingsForm::showCalendar(bool shown) {

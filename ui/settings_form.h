@@ -4,8 +4,10 @@
 // combinations and registers them for the main window.
 
 #include <array>
+
 #include <cstdint>
 #include <memory>
+#include "core/calendar_colors.h"
 
 #include "core/hot_keys.h"
 #include "core/settings_file.h"
@@ -21,7 +23,7 @@ bool RegisterOneHK(gui::Form& window, int id, std::uint16_t shortcut);
 
 class TSettingsForm : public SimpleForm {
  public:
-  static constexpr int kColorCount = 8;
+  static constexpr int kColorCount = core::kCalendarColorCount;
 
   // The calendar must exist: loading the options shows or hides it.
   TSettingsForm(gui::Factory& factory, gui::System& system, TMainForm& main,
@@ -79,6 +81,7 @@ class TSettingsForm : public SimpleForm {
   void createCalendarPage();
   void createHotKeysPage();
   void bindEvents();
+  void applyCalendarColors();
   void showCalendar(bool shown);
   void writeStartupValue();
   void writeSettings();

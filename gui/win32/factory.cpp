@@ -1,3 +1,4 @@
+#include "gui/win32/calendar_controls.h"
 #include "gui/win32/controls.h"
 #include "gui/win32/file_dialog.h"
 #include "gui/win32/form.h"
@@ -58,7 +59,7 @@ std::unique_ptr<gui::ProgressBar> Factory::progressBar(const gui::ControlArgs& a
 }
 
 std::unique_ptr<gui::Timer> Factory::timer(gui::Form& owner, const std::string& name) {
-  return makeTimer(native(owner), name);
+  return makeTimer(dynamic_cast<TimerHost&>(owner), name);
 }
 
 std::unique_ptr<gui::PopupMenu> Factory::popupMenu(gui::Form& owner, const std::string&) {
@@ -98,6 +99,18 @@ std::unique_ptr<gui::ColorBox> Factory::colorBox(const gui::ControlArgs& args) {
 
 std::unique_ptr<gui::HotKeyEdit> Factory::hotKeyEdit(const gui::ControlArgs& args) {
   return makeHotKeyEdit(args);
+}
+
+std::unique_ptr<gui::DesktopForm> Factory::desktopForm(const gui::FormArgs& args) {
+  return makeDesktopForm(args, app_.handle());
+}
+
+std::unique_ptr<gui::MonthCalendar> Factory::monthCalendar(const gui::ControlArgs& args) {
+  return makeMonthCalendar(args);
+}
+
+std::unique_ptr<gui::CaptionPanel> Factory::captionPanel(const gui::ControlArgs& args) {
+  return makeCaptionPanel(args);
 }
 
 }  // namespace win32

@@ -58,7 +58,7 @@ Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton)
 }
 
 Form::~Form() {
-  for (const auto& timer : timers_) KillTimer(hwnd_, timer.first);
+  killTimers();
   DestroyWindow(hwnd_);
 }
 
@@ -162,11 +162,9 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_TIMER: {
-      auto timer = timers_.find(wParam);
-      if (timer != timers_.end()) fire(timer->second);
+    case WM_TIMER:
+      tick(wParam);
       return 0;
-    }
     case WM_CLOSE: {
       bool mayClose = true;
       if (onCloseQuery) fire([&] { mayClose = onCloseQuery(); });

@@ -11,10 +11,11 @@
 
 #include "gui/factory.h"
 #include "gui/win32/controls.h"
+#include "gui/win32/timer.h"
 
 namespace win32 {
 
-class Form : public gui::Form, public HasWindow {
+class Form : public gui::Form, public HasWindow, public TimerHost {
  public:
   // `owner` is the hidden application window, so that only the windows that ask for one get a
   // taskbar button.
@@ -39,10 +40,10 @@ class Form : public gui::Form, public HasWindow {
     return RegisterHotKey(hwnd_, id, modifiers, virtualKey) != FALSE;
   }
 
-  // Menu commands, timer ticks and icon messages that this window hands on.
+  HWND timerWindow() const override { return hwnd_; }
+
+  // Menu commands and icon messages that this window hands on.
   void addCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
-  void addTimer(UINT_PTR id, std::function<void()> handler) { timers_[id] = std::move(handler); }
-  void removeTimer(UINT_PTR id) { timers_.erase(id); }
   static constexpr UINT kNotifyIconMessage = WM_APP + 1;
   std::function<void(LPARAM event)> onNotifyIcon;
 
@@ -60,7 +61,6 @@ class Form : public gui::Form, public HasWindow {
   // controls, and Esc comes as IDCANCEL.
   bool dialogKeys_;
   std::map<int, std::function<void()>> commands_;
-  std::map<UINT_PTR, std::function<void()>> timers_;
 };
 
 }  // namespace win32

@@ -15,14 +15,14 @@ UINT_PTR timerId(const std::string& name) {
 
 class Timer : public gui::Timer {
  public:
-  Timer(Form& owner, const std::string& name) : owner_(owner), id_(timerId(name)) {
+  Timer(TimerHost& owner, const std::string& name) : owner_(owner), id_(timerId(name)) {
     // A tick already queued when the timer was switched off is dropped.
     owner_.addTimer(id_, [this] {
       if (enabled_ && onTimer) onTimer();
     });
   }
   ~Timer() override {
-    KillTimer(owner_.hwnd(), id_);
+    KillTimer(owner_.timerWindow(), id_);
     owner_.removeTimer(id_);
   }
   // SetTimer on a running timer starts a fresh period, so it is called only for a real change:
@@ -30,22 +30,22 @@ class Timer : public gui::Timer {
   void setInterval(std::uint32_t milliseconds) override {
     if (milliseconds == interval_) return;
     interval_ = milliseconds;
-    if (enabled_) SetTimer(owner_.hwnd(), id_, interval_, nullptr);
+    if (enabled_) SetTimer(owner_.timerWindow(), id_, interval_, nullptr);
   }
   std::uint32_t interval() const override { return interval_; }
   void setEnabled(bool enabled) override {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (enabled) {
-      SetTimer(owner_.hwnd(), id_, interval_, nullptr);
+      SetTimer(owner_.timerWindow(), id_, interval_, nullptr);
     } else {
-      KillTimer(owner_.hwnd(), id_);
+      KillTimer(owner_.timerWindow(), id_);
     }
   }
   bool enabled() const override { return enabled_; }
 
  private:
-  Form& owner_;
+  TimerHost& owner_;
   UINT_PTR id_;
   std::uint32_t interval_ = 1000;
   bool enabled_ = false;
@@ -53,7 +53,7 @@ class Timer : public gui::Timer {
 
 }  // namespace
 
-std::unique_ptr<gui::Timer> makeTimer(Form& owner, const std::string& name) {
+std::unique_ptr<gui::Timer> makeTimer(TimerHost& owner, const std::string& name) {
   return std::make_unique<Timer>(owner, name);
 }
 

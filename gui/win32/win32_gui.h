@@ -69,6 +69,9 @@ class Factory : public gui::Factory {
   std::unique_ptr<gui::GroupBox> groupBox(const gui::ControlArgs& args) override;
   std::unique_ptr<gui::ColorBox> colorBox(const gui::ControlArgs& args) override;
   std::unique_ptr<gui::HotKeyEdit> hotKeyEdit(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::DesktopForm> desktopForm(const gui::FormArgs& args) override;
+  std::unique_ptr<gui::MonthCalendar> monthCalendar(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::CaptionPanel> captionPanel(const gui::ControlArgs& args) override;
 
  private:
   Application& app_;
@@ -97,6 +100,9 @@ class System : public gui::System, public core::ProfileStore {
   std::string browseForFolder(const gui::Form* owner) override;
   void recycleFile(const std::string& path) override;
   void showProperties(const std::string& path) override;
+  core::LocalTime localTime() override;
+  core::TimeFormat timeFormat() override;
+  core::WindowsInFront windowsInFront() override;
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;

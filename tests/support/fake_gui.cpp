@@ -59,6 +59,17 @@ bool Form::registerHotKey(int id, unsigned modifiers, unsigned virtualKey) {
   return true;
 }
 
+void Form::show() {
+  bool wasVisible = visible();
+  setVisible(true);
+  if (!wasVisible && onShow) onShow();
+}
+
+gui::Color MonthCalendar::color(gui::MonthColor which) const {
+  auto found = colors_.find(which);
+  return found == colors_.end() ? 0 : found->second;
+}
+
 void Picture::loadFromFile(const std::string& path) {
   auto picture = pictures_.find(path);
   if (picture == pictures_.end()) throw core::AppError("Cannot read the picture " + path);
@@ -115,13 +126,25 @@ std::unique_ptr<T> Factory::make(const gui::ControlArgs& args, Args&&... ctorArg
   return control;
 }
 
-std::unique_ptr<gui::Form> Factory::form(const gui::FormArgs& args) {
+std::unique_ptr<gui::Form> Factory::form(const gui::FormArgs& args) { return desktopForm(args); }
+
+std::unique_ptr<gui::DesktopForm> Factory::desktopForm(const gui::FormArgs& args) {
   auto form = std::make_unique<Form>(forms, args.name);
   form->takenElsewhere = &takenHotKeys;
   form->setText(args.caption);
   form->setVisible(false);
   form->setBounds({0, 0, args.clientWidth, args.clientHeight});
   return form;
+}
+
+std::unique_ptr<gui::MonthCalendar> Factory::monthCalendar(const gui::ControlArgs& args) {
+  return make<MonthCalendar>(args);
+}
+
+std::unique_ptr<gui::CaptionPanel> Factory::captionPanel(const gui::ControlArgs& args) {
+  auto panel = make<CaptionPanel>(args);
+  panel->setText(args.text);
+  return panel;
 }
 
 std::unique_ptr<gui::Panel> Factory::panel(const gui::ControlArgs& args) {

@@ -40,7 +40,8 @@ class TextState : public ControlState<Base> {
   std::string text_;
 };
 
-class Form : public TextState<gui::Form> {
+// Every window can stand on the desktop, so the calendar's window is one of these too.
+class Form : public TextState<gui::DesktopForm> {
  public:
   // Listed in `registry` under `name` while it lives.
   Form(std::map<std::string, Form*>& registry, std::string name);
@@ -48,10 +49,18 @@ class Form : public TextState<gui::Form> {
   gui::Rect bounds() const override { return bounds_; }
   void setBounds(const gui::Rect& bounds) override { bounds_ = bounds; }
   void setBorder(gui::Border value) override { border = value; }
-  void show() override { setVisible(true); }
+  void show() override;
   void hide() override { setVisible(false); }
   // Shows the window and activates it, as the system would; returns at once, the window open.
   void showModal() override;
+  void showWithoutActivation() override {
+    ++shownWithoutActivation;
+    show();
+  }
+  void beginMove() override { ++moves; }
+  core::WindowId windowId() const override { return reinterpret_cast<core::WindowId>(this); }
+  int shownWithoutActivation = 0;
+  int moves = 0;
   void acceptDroppedFiles() override { acceptsDrops = true; }
   void unregisterHotKey(int id) override {
     unregisteredHotKeys.push_back(id);
@@ -244,6 +253,30 @@ class HotKeyEdit : public ControlState<gui::HotKeyEdit> {
   std::uint16_t shortcut_ = 0;
 };
 
+class MonthCalendar : public ControlState<gui::MonthCalendar> {
+ public:
+  void setDate(const core::Date& date) override { date_ = date; }
+  core::Date date() const override { return date_; }
+  void setColor(gui::MonthColor which, gui::Color color) override { colors_[which] = color; }
+  gui::Color color(gui::MonthColor which) const override;
+
+ private:
+  core::Date date_;
+  std::map<gui::MonthColor, gui::Color> colors_;
+};
+
+class CaptionPanel : public TextState<gui::CaptionPanel> {
+ public:
+  void setColor(gui::Color color) override { color_ = color; }
+  gui::Color color() const override { return color_; }
+  void setFontColor(gui::Color color) override { fontColor_ = color; }
+  gui::Color fontColor() const override { return fontColor_; }
+
+ private:
+  gui::Color color_ = gui::kFuchsia;
+  gui::Color fontColor_ = gui::kWhite;
+};
+
 class Factory : public gui::Factory {
  public:
   explicit Factory(const std::map<std::string, std::pair<int, int>>& pictures)
@@ -274,6 +307,9 @@ class Factory : public gui::Factory {
   std::unique_ptr<gui::GroupBox> groupBox(const gui::ControlArgs& args) override;
   std::unique_ptr<gui::ColorBox> colorBox(const gui::ControlArgs& args) override;
   std::unique_ptr<gui::HotKeyEdit> hotKeyEdit(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::DesktopForm> desktopForm(const gui::FormArgs& args) override;
+  std::unique_ptr<gui::MonthCalendar> monthCalendar(const gui::ControlArgs& args) override;
+  std::unique_ptr<gui::CaptionPanel> captionPanel(const gui::ControlArgs& args) override;
 
   // Hot key combinations (modifiers, key) that other programs hold.
   std::set<std::pair<unsigned, unsigned>> takenHotKeys;
@@ -360,6 +396,9 @@ class System : public gui::System, public core::ProfileStore {
   std::string browseForFolder(const gui::Form* owner) override;
   void recycleFile(const std::string& path) override;
   void showProperties(const std::string& path) override { propertySheets.push_back(path); }
+  core::LocalTime localTime() override { return now; }
+  core::TimeFormat timeFormat() override { return locale; }
+  core::WindowsInFront windowsInFront() override { return inFront; }
 
   std::string read(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& fallback) override;
@@ -401,6 +440,10 @@ class System : public gui::System, public core::ProfileStore {
   std::function<void()> whileBoxOpen;
   DesktopShell shell;
   KeyNames layoutNames;
+  core::LocalTime now{{2026, 12, 12}, {9, 5, 7}};
+  core::TimeFormat locale{false, false, false, ":", "", ""};  // as a Russian Windows has it
+  // Nothing in front of the desktop until a test puts a window there.
+  core::WindowsInFront inFront{std::nullopt, {1, {0, 0, 1024, 768}}, 2, {}};
 };
 
 class Application : public gui::Application {

@@ -114,7 +114,8 @@ TEST_F(SettingsFormTest, AColourThatIsNeitherANameNorANumberStopsTheLoadThere) {
   system.ini["CALENDAR"] = {{"Calendar", "1"}, {"Color3", "pink"}, {"Color4", "clRed"}};
   system.ini["HOTKEYS"] = {{"Hotkey0", "Ctrl+Alt+W"}};
   start();
-  EXPECT_EQ(app.errors, std::vector<std::string>{"'pink' is not a valid integer value"});
+  // The calendar's own set-up reads the colours too, and says so first.
+  EXPECT_EQ(app.errors, std::vector<std::string>(2, "'pink' is not a valid integer value"));
   EXPECT_EQ(options().ClrBx_Color[3]->selected(), 0) << "the keys after it are not read";
   EXPECT_EQ(options().HotKey[0]->hotKey(), 0);
   EXPECT_TRUE(mainWindow().hotKeys.empty());

@@ -61,4 +61,6 @@ int drop_files(const Arguments& args);
 int hold_file(const Arguments& args);
 int hot_key(const Arguments& args);
 
+int corner_window(const Arguments& args);
+
 }  // namespace commands

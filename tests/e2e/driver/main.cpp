@@ -56,6 +56,9 @@ Handles are hexadecimal (0x1003e); numbers decimal or 0x hexadecimal. Texts are 
   hot-key MODIFIERS KEY [--hold]   register a global hot key (MOD_* flags, virtual-key code)
                    -> "free" (given back at once) or "taken"; with --hold "held", kept until
                       killed
+  corner-window W H   a borderless W x H window in the screen's lower right corner, in front;
+                   prints its handle, then "click X Y" (screen) for each left press on it;
+                   stays until killed
 )";
 
 struct Command {
@@ -92,6 +95,7 @@ const std::vector<Command> kCommands = {
     {"drop-files", commands::drop_files, {}},
     {"hold-file", commands::hold_file, {}},
     {"hot-key", commands::hot_key, {"hold"}},
+    {"corner-window", commands::corner_window, {}},
 };
 
 // The arguments in UTF-8: the narrow argv of a Windows program is in the ANSI code page.
