@@ -24,13 +24,17 @@ struct FormArgs {
   int clientHeight = 0;
   bool dialogFrame = true;  // fixed border with the close box only
   bool popup = false;       // no frame at all (the splash)
+  // Captions are the program's Russian texts, but the main window's names a list file.
+  TextKind captionKind = TextKind::Interface;
 };
 
-enum class LabelLook { Plain, WhiteBold };
+// White bold counters on the dark panels; the about window's white bold 16-pixel Arial over
+// its artwork, with a hand pointer where a click opens something.
+enum class LabelLook { Plain, WhiteBold, AboutText, AboutLink };
 
 // What a picture shows before it is given one: nothing, the glossy band of the headers, the
 // program's logo, or the splash's title picture.
-enum class PictureLook { Empty, Band, Logo, Title };
+enum class PictureLook { Empty, Band, Logo, Title, Artwork };
 
 struct FileDialogArgs {
   std::string name;

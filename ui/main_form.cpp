@@ -61,8 +61,14 @@ void TMainForm::bindEvents() {
   window->onDropFiles = [this](const std::vector<std::string>& paths) { WMDropFiles(paths); };
   tmp_wallcount->onTimer = [this] { tmp_wallcountTimer(); };
   pm_update->onClick = [this] { pm_updateClick(); };
+  pm_contents->onClick = [this] { mm_Help2Click(); };
+  pm_homepage->onClick = [this] { mm_UpdateClick(); };
+  pm_about->onClick = [this] { mm_AboutClick(); };
   Tmr_Update->onTimer = [this] { Tmr_UpdateTimer(); };
   app_.onMinimize = [this] { ApplicationEventsMinimize(); };
+  app_.onShowHint = [this](std::string& text, bool& canShow, gui::HintInfo& info) {
+    ApplicationShowHint(text, canShow, info);
+  };
 }
 
 void TMainForm::FormCreate() {

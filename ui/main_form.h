@@ -50,6 +50,8 @@ class TMainForm {
   void OpnPctrDlg_Add_WallpapersFolderChange(const std::string& currentPath);
 
   void LstBx_WallpapersClick();
+  // The full path of the entry under the pointer, over its row, when the name is cut short.
+  void ApplicationShowHint(std::string& hintText, bool& canShow, gui::HintInfo& info);
 
   // Files, folders and list files dropped from the shell.
   void WMDropFiles(const std::vector<std::string>& paths);
@@ -62,6 +64,11 @@ class TMainForm {
   void WMQueryEndSession();
   void SaveStateOnExit();
   void WMHotKey(int id);
+
+  // Help, the home page and the about window.
+  void mm_Help2Click();
+  void mm_UpdateClick();
+  void mm_AboutClick();
 
   // The update check through the library beside the program.
   void LoadUpdateLibrary();

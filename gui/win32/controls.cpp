@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/win32/child_window.h"
+#include "gui/win32/hint.h"
 #include "gui/win32/window_class.h"
 
 namespace win32 {
@@ -41,22 +42,53 @@ class Button : public TextChildWindow<gui::Button> {
 class Label : public TextChildWindow<gui::Label> {
  public:
   Label(const gui::ControlArgs& args, gui::LabelLook look) : look_(look) {
-    HFONT font = look == gui::LabelLook::WhiteBold ? whiteBoldFont() : interfaceFont();
-    adoptText(createChild(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, args, font), args);
+    adoptText(createChild(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY,
+                          overPicture() ? WS_EX_TRANSPARENT : 0, args, fontOf(look)),
+              args);
+    if (look == gui::LabelLook::AboutLink) SetWindowSubclass(hwnd_, handPointer, 0, 0);
     fitToText();
+  }
+  ~Label() override {
+    if (look_ == gui::LabelLook::AboutLink) RemoveWindowSubclass(hwnd_, handPointer, 0);
+  }
+  void onCommand(WORD code) override {
+    if (code == STN_CLICKED) fire(onClick);
   }
   void setText(const std::string& text) override {
     TextChildWindow::setText(text);
     fitToText();
   }
   HBRUSH onColor(HDC dc) override {
-    if (look_ != gui::LabelLook::WhiteBold) return nullptr;
+    if (look_ == gui::LabelLook::Plain) return nullptr;
     SetTextColor(dc, RGB(255, 255, 255));
     SetBkMode(dc, TRANSPARENT);
-    return panelBrush();
+    // Over the about window's artwork the picture below shows through.
+    return overPicture() ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)) : panelBrush();
   }
 
  private:
+  bool overPicture() const {
+    return look_ == gui::LabelLook::AboutText || look_ == gui::LabelLook::AboutLink;
+  }
+  static HFONT fontOf(gui::LabelLook look) {
+    switch (look) {
+      case gui::LabelLook::WhiteBold:
+        return whiteBoldFont();
+      case gui::LabelLook::AboutText:
+      case gui::LabelLook::AboutLink:
+        return aboutFont();
+      default:
+        return interfaceFont();
+    }
+  }
+  static LRESULT CALLBACK handPointer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR) {
+    if (message == WM_SETCURSOR) {
+      SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
+      return TRUE;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
   // Labels size themselves to their text.
   void fitToText() {
     std::wstring text = widen(text_, kind_);
@@ -72,12 +104,23 @@ class Label : public TextChildWindow<gui::Label> {
 };
 
 class ListBox : public ChildWindow<gui::ListBox> {
+ private:
+  static LRESULT CALLBACK mouseWatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR self) {
+    if (message == WM_MOUSEMOVE || message == WM_MOUSELEAVE || message == WM_LBUTTONDOWN) {
+      hintMouseMessage(hwnd, reinterpret_cast<ListBox*>(self), message, lParam);
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+
  public:
   explicit ListBox(const gui::ControlArgs& args) : kind_(args.textKind) {
     adopt(createChild(L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, 0,
                       args));
     SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, 13);
+    SetWindowSubclass(hwnd_, mouseWatch, 0, reinterpret_cast<DWORD_PTR>(this));
   }
+  ~ListBox() override { RemoveWindowSubclass(hwnd_, mouseWatch, 0); }
   void add(const std::string& item) override {
     SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item, kind_).c_str()));
   }
@@ -104,6 +147,34 @@ class ListBox : public ChildWindow<gui::ListBox> {
   std::int64_t itemIndex() const override { return SendMessageW(hwnd_, LB_GETCURSEL, 0, 0); }
   void setItemIndex(std::int64_t index) override {
     SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  }
+  std::int64_t itemAtPos(gui::Point point) const override {
+    LRESULT hit = SendMessageW(hwnd_, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+    // The high word is set when the point lies outside every item.
+    return HIWORD(hit) ? -1 : LOWORD(hit);
+  }
+  int itemHeight() const override {
+    return static_cast<int>(SendMessageW(hwnd_, LB_GETITEMHEIGHT, 0, 0));
+  }
+  int clientWidth() const override {
+    RECT area;
+    GetClientRect(hwnd_, &area);
+    return area.right;
+  }
+  int textWidth(const std::string& text) const override {
+    std::wstring wide = widen(text, kind_);
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    return size.cx;
+  }
+  gui::Point clientToScreen(gui::Point point) const override {
+    POINT screen{point.x, point.y};
+    ClientToScreen(hwnd_, &screen);
+    return {screen.x, screen.y};
   }
   void onCommand(WORD code) override {
     if (code == LBN_SELCHANGE) fire(onClick);

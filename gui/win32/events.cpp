@@ -50,6 +50,7 @@ bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 }
 
 void setReportingApplication(gui::Application* app) { reportingApp = app; }
+gui::Application* currentApplication() { return reportingApp; }
 
 void fire(const gui::Handler& handler) {
   if (!handler) return;

@@ -25,6 +25,7 @@ bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 
 // The application every event handler reports its errors to.
 void setReportingApplication(gui::Application* app);
+gui::Application* currentApplication();
 void fire(const gui::Handler& handler);
 
 }  // namespace win32

@@ -19,18 +19,23 @@ DWORD styleOf(const gui::FormArgs& args) {
 
 }  // namespace
 
-Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton) : text_(args.caption) {
+Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton)
+    : text_(args.caption), captionKind_(args.captionKind) {
   std::wstring className = widen(args.name, gui::TextKind::SystemAnsi);
   registerWindowClass(className.c_str(), procedure, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
   DWORD style = styleOf(args);
   DWORD exStyle = taskbarButton ? WS_EX_APPWINDOW : 0;
   RECT frame{0, 0, args.clientWidth, args.clientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-  hwnd_ = CreateWindowExW(
-      exStyle, className.c_str(), widen(args.caption, gui::TextKind::SystemAnsi).c_str(), style,
-      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner,
-      nullptr, GetModuleHandleW(nullptr), this);
+  hwnd_ =
+      CreateWindowExW(exStyle, className.c_str(), widen(args.caption, captionKind_).c_str(), style,
+                      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                      frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(interfaceFont()), FALSE);
+  // The program icon where the program has one (the helper programs of the tests have none).
+  if (HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))) {
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  }
 }
 
 Form::~Form() {
@@ -40,7 +45,7 @@ Form::~Form() {
 
 void Form::setText(const std::string& text) {
   text_ = text;
-  SetWindowTextW(hwnd_, widen(text, gui::TextKind::SystemAnsi).c_str());
+  SetWindowTextW(hwnd_, widen(text, captionKind_).c_str());
 }
 
 void Form::setVisible(bool visible) {
@@ -128,6 +133,8 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
+  static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  if (message == taskbarCreated && onTaskbarCreated) onTaskbarCreated();
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 

@@ -39,6 +39,8 @@ class Form : public gui::Form, public HasWindow {
   void removeTimer(UINT_PTR id) { timers_.erase(id); }
   static constexpr UINT kNotifyIconMessage = WM_APP + 1;
   std::function<void(LPARAM event)> onNotifyIcon;
+  // The shell's taskbar came back after a restart, without the icons it had.
+  std::function<void()> onTaskbarCreated;
 
  private:
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -46,6 +48,7 @@ class Form : public gui::Form, public HasWindow {
   void dropFiles(HDROP drop);
 
   std::string text_;
+  gui::TextKind captionKind_;
   bool placed_ = false;  // centred on the desktop at its first showing unless placed
   std::map<int, std::function<void()>> commands_;
   std::map<UINT_PTR, std::function<void()>> timers_;

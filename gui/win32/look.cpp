@@ -5,10 +5,10 @@
 namespace win32 {
 namespace {
 
-HFONT makeFont(int height, int weight) {
+HFONT makeFont(int height, int weight, const wchar_t* face = L"MS Sans Serif") {
   return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+                     DEFAULT_PITCH | FF_SWISS, face);
 }
 
 }  // namespace
@@ -25,6 +25,11 @@ HFONT largeFont() {
 
 HFONT whiteBoldFont() {
   static HFONT font = makeFont(-16, FW_BOLD);
+  return font;
+}
+
+HFONT aboutFont() {
+  static HFONT font = makeFont(-16, FW_BOLD, L"Arial");
   return font;
 }
 

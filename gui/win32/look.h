@@ -11,6 +11,7 @@ constexpr COLORREF kPanelColor = RGB(38, 38, 40);
 HFONT interfaceFont();  // "MS Sans Serif", 8 pt
 HFONT largeFont();      // the spin edit's 13-pixel font
 HFONT whiteBoldFont();  // the white counters on the panels
+HFONT aboutFont();      // the about window's 16-pixel bold Arial
 HBRUSH listBrush();
 HBRUSH panelBrush();
 

@@ -66,6 +66,20 @@ class ListBox : public ControlState<gui::ListBox> {
   std::string item(std::int64_t index) const override { return items_.at(index); }
   std::int64_t itemIndex() const override { return index_; }
   void setItemIndex(std::int64_t index) override { index_ = index < count() ? index : -1; }
+  // Rows of 13 pixels in a client area 100 wide at screen point (1000, 200); 6 pixels a letter.
+  std::int64_t itemAtPos(gui::Point point) const override {
+    std::int64_t row = point.y / kItemHeight;
+    return point.y >= 0 && row < count() ? row : -1;
+  }
+  int itemHeight() const override { return kItemHeight; }
+  int clientWidth() const override { return 100; }
+  int textWidth(const std::string& text) const override {
+    return 6 * static_cast<int>(text.size());
+  }
+  gui::Point clientToScreen(gui::Point point) const override {
+    return {point.x + 1000, point.y + 200};
+  }
+  static constexpr int kItemHeight = 13;
   const std::vector<std::string>& items() const { return items_; }
 
  private:
@@ -241,6 +255,9 @@ class System : public gui::System, public core::ProfileStore {
   using gui::System::messageBox;
   int messageBox(const gui::Form* owner, const gui::MixedText& text, const std::string& caption,
                  unsigned flags) override;
+  void shellOpen(const gui::Form* owner, const std::string& target) override {
+    shellOpened.push_back({owner, target});
+  }
   std::string programPath() override { return programPath_; }
   bool fileExists(const std::string& path) override { return files.count(path) != 0; }
   bool folderExists(const std::string& path) override;
@@ -280,7 +297,8 @@ class System : public gui::System, public core::ProfileStore {
   gui::Handler duringUpdateCall;        // runs inside each call, to look at the program then
   int librariesLoaded = 0;              // and not yet freed
   std::vector<MessageBoxCall> messageBoxes;
-  std::map<std::string, std::string> resources;  // "TYPE/NAME" -> bytes
+  std::vector<std::pair<const gui::Form*, std::string>> shellOpened;  // owner, target
+  std::map<std::string, std::string> resources;                       // "TYPE/NAME" -> bytes
   DesktopWallpaper desktop;
 };
 
