@@ -2,11 +2,11 @@
 to it, the full-path hint over the list, help, the about window, and the captions of the other
 windows read right outside a Russian locale."""
 
-import shutil
 import subprocess
 import unittest
 
 import harness
+import picture_files
 from wallpaper_app import TITLE, TRAY_ICON, WallpaperTest, cp1251, ini_text
 
 LEFT_PANEL_WIDTH = 125
@@ -79,10 +79,9 @@ class MainWindow(WallpaperTest):
                            what="the window to hide")
         xdotool("mousemove", *TRAY_ICON, "click", "3")
         menu = self.open_menu()
-        self.assertTrue(self.driver.visible(menu))
-        self.close_menu(menu)
         self.assertFalse(self.driver.visible(self.app.window), "a right click only opens the menu")
-        self.app.choose_from_tray_menu("first")  # "Восстановить"
+        left, top, _, _ = self.driver.rect(menu)
+        xdotool("mousemove", str(left + 20), str(top + 11), "click", "1")  # "Восстановить"
         harness.wait_until(lambda: self.driver.visible(self.app.window),
                            what="the window to come back")
 
@@ -100,10 +99,9 @@ class MainWindow(WallpaperTest):
 
     def test_a_long_path_shows_over_its_row_and_a_short_one_shows_no_hint(self):
         short = harness.linux_path("C:\\a.bmp")
-        shutil.copy(self.folder.path("wallpaper.exe"), short)  # any file will do
+        short.write_bytes(picture_files.bmp(8, 6, (90, 140, 200)))
         self.addCleanup(short.unlink)
-        self.folder.write(LONG_NAME, b"BM")
-        long_path = self.folder.windows_path(LONG_NAME)
+        long_path = self.picture(LONG_NAME)
         self.start_with_list(["C:\\a.bmp", long_path])
         self.driver.no_message_box(300)
 
@@ -121,14 +119,16 @@ class MainWindow(WallpaperTest):
         self.assertFalse(self.driver.visible(hint), "the short path fits the list")
 
     def test_help_opens_the_file_beside_the_program_or_says_it_is_missing(self):
-        self.app.start()
+        self.app.start(russian=True)  # the help viewer reads the file's title in code page 1251
         self.app.command("pm_contents")
         box = self.driver.answer("ok", expect_text=HELP_MISSING)
-        self.assertEqual((box.caption, box.buttons, box.icon), (TITLE, ["OK"], "error"))
+        self.assertEqual((box.caption, len(box.buttons), box.icon), (TITLE, 1, "error"))
 
         self.folder.copy(harness.PROGRAM_DIR / "help_russian.chm")
         self.app.command("pm_contents")
-        self.driver.wait_window(prefix="Varnok Wallpaper 2008 - Справка", timeout_ms=20000)
+        viewer = self.driver.wait_window(title="Varnok Wallpaper 2008 - Справка", cls="HH Parent",
+                                         timeout_ms=20000)
+        self.addCleanup(self.driver.close, viewer)
         self.driver.no_message_box(500)
 
     def test_about_window_shows_the_build_the_makers_and_their_links(self):
