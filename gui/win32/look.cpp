@@ -54,7 +54,9 @@ void paintBand(HDC dc, const RECT& area) {
   }
 }
 
-void paintLogo(HDC dc, const RECT& area) {
+// A dusk sky with the sun at the given percentages of the area and hills in front.
+static void paintDusk(HDC dc, const RECT& area, int sunLeftPercent, int sunTopPercent,
+                      int sunRadius) {
   int width = area.right - area.left, height = area.bottom - area.top;
   for (int y = 0; y < height; ++y) {
     RECT row{area.left, area.top + y, area.right, area.top + y + 1};
@@ -67,9 +69,10 @@ void paintLogo(HDC dc, const RECT& area) {
   HPEN none = static_cast<HPEN>(GetStockObject(NULL_PEN));
   HGDIOBJ oldPen = SelectObject(dc, none);
   HGDIOBJ oldBrush = SelectObject(dc, sun);
-  int r = std::max(3, width / 7);
-  Ellipse(dc, area.left + width * 3 / 5 - r, area.top + height * 3 / 5 - r,
-          area.left + width * 3 / 5 + r, area.top + height * 3 / 5 + r);
+  int r = std::max(3, sunRadius);
+  int sunX = area.left + width * sunLeftPercent / 100,
+      sunY = area.top + height * sunTopPercent / 100;
+  Ellipse(dc, sunX - r, sunY - r, sunX + r, sunY + r);
   HBRUSH hills = CreateSolidBrush(RGB(30, 30, 52));
   SelectObject(dc, hills);
   Ellipse(dc, area.left - width / 3, area.top + height * 2 / 3, area.left + width * 2 / 3,
@@ -80,6 +83,15 @@ void paintLogo(HDC dc, const RECT& area) {
   SelectObject(dc, oldPen);
   DeleteObject(sun);
   DeleteObject(hills);
+}
+
+void paintLogo(HDC dc, const RECT& area) {
+  paintDusk(dc, area, 60, 60, (area.right - area.left) / 7);
+}
+
+// The sun stands right of the about window's texts, so they stay readable.
+void paintArtwork(HDC dc, const RECT& area) {
+  paintDusk(dc, area, 85, 45, (area.right - area.left) / 14);
 }
 
 void paintTitle(HDC dc, const RECT& area) {

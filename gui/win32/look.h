@@ -21,6 +21,7 @@ void paintBand(HDC dc, const RECT& area);
 // The program's drawn pictures: a landscape at dusk for the logo, and the title picture of the
 // splash, the same landscape wide with the program's name over it.
 void paintLogo(HDC dc, const RECT& area);
+void paintArtwork(HDC dc, const RECT& area);  // the about window's background
 void paintTitle(HDC dc, const RECT& area);
 
 }  // namespace win32
