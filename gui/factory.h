@@ -15,6 +15,7 @@ struct ControlArgs {
   Rect rect;                  // relative to the parent's client area
   std::string text;
   TextKind textKind = TextKind::Interface;
+  bool skinned = false;  // drawn in the main window's dark look rather than the system's
 };
 
 struct FormArgs {

@@ -31,12 +31,21 @@ class Panel : public ChildWindow<gui::Panel> {
 
 class Button : public TextChildWindow<gui::Button> {
  public:
-  explicit Button(const gui::ControlArgs& args) {
-    adoptText(createChild(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, args), args);
+  explicit Button(const gui::ControlArgs& args) : skinned_(args.skinned) {
+    DWORD look = skinned_ ? BS_OWNERDRAW : BS_PUSHBUTTON;
+    adoptText(createChild(L"BUTTON", look | WS_TABSTOP, 0, args), args);
   }
   void onCommand(WORD code) override {
     if (code == BN_CLICKED) fire(onClick);
   }
+  bool onDrawItem(const DRAWITEMSTRUCT& item) override {
+    if (!skinned_) return false;
+    paintSkinnedButton(item, widen(text_, kind_));
+    return true;
+  }
+
+ private:
+  bool skinned_;
 };
 
 class Label : public TextChildWindow<gui::Label> {

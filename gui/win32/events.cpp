@@ -33,6 +33,15 @@ bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
         return true;
       }
       return false;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      ChildNotifications* target = targetOf(item->hwndItem);
+      if (target && target->onDrawItem(*item)) {
+        result = TRUE;
+        return true;
+      }
+      return false;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLOREDIT:

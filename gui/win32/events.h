@@ -16,11 +16,14 @@ class ChildNotifications {
   virtual void onScroll() {}
   // A brush for the child's background, or null for the default.
   virtual HBRUSH onColor(HDC /*dc*/) { return nullptr; }
+  // An owner-drawn child to paint; false leaves it to the default.
+  virtual bool onDrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
 };
 
 void attachNotifications(HWND child, ChildNotifications* target);
 
-// Passes WM_COMMAND, WM_VSCROLL and WM_CTLCOLOR* of a child to its control; true when handled.
+// Passes WM_COMMAND, WM_VSCROLL, WM_DRAWITEM and WM_CTLCOLOR* of a child to its control; true when
+// handled.
 bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 // The application every event handler reports its errors to.

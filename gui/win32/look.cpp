@@ -107,4 +107,35 @@ void paintTitle(HDC dc, const RECT& area) {
   SelectObject(dc, old);
 }
 
+void paintSkinnedButton(const DRAWITEMSTRUCT& item, const std::wstring& caption) {
+  HDC dc = item.hDC;
+  RECT area = item.rcItem;
+  bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  int height = area.bottom - area.top;
+  for (int y = 0; y < height; ++y) {
+    int step = pressed ? height - 1 - y : y;
+    int shade = 110 - (90 * step) / (height > 1 ? height - 1 : 1);
+    RECT row{area.left, area.top + y, area.right, area.top + y + 1};
+    HBRUSH brush = CreateSolidBrush(RGB(shade, shade, shade + 6));
+    FillRect(dc, &row, brush);
+    DeleteObject(brush);
+  }
+  HBRUSH frame = CreateSolidBrush(RGB(150, 150, 158));
+  FrameRect(dc, &area, frame);
+  DeleteObject(frame);
+  HGDIOBJ old = SelectObject(dc, interfaceFont());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, disabled ? RGB(120, 120, 126) : RGB(255, 255, 255));
+  RECT text = area;
+  if (pressed) OffsetRect(&text, 1, 1);
+  DrawTextW(dc, caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  if (item.itemState & ODS_FOCUS) {
+    RECT focus = area;
+    InflateRect(&focus, -3, -3);
+    DrawFocusRect(dc, &focus);
+  }
+}
+
 }  // namespace win32

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace win32 {
 
 constexpr COLORREF kListColor = RGB(228, 233, 240);  // list box, spin edit and hints
@@ -14,6 +16,10 @@ HFONT whiteBoldFont();  // the white counters on the panels
 HFONT aboutFont();      // the about window's 16-pixel bold Arial
 HBRUSH listBrush();
 HBRUSH panelBrush();
+
+// A push button of the main window: the glossy band, a light frame and its caption in white,
+// centred on one line; pressed, the band turns upside down.
+void paintSkinnedButton(const DRAWITEMSTRUCT& item, const std::wstring& caption);
 
 // The glossy header band: light grey at the top to near black at the bottom.
 void paintBand(HDC dc, const RECT& area);

@@ -214,6 +214,7 @@ class Factory : public gui::Factory {
   std::map<std::string, gui::Control*> controls;
   std::map<std::string, FileDialog*> dialogs;
   std::map<std::string, Form*> forms;  // the windows that still exist
+  std::string notifyIconHint;
 
  private:
   const std::map<std::string, std::pair<int, int>>& pictures_;

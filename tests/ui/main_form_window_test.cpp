@@ -106,4 +106,14 @@ TEST_F(WindowTest, TheAboutWindowShowsTheBuildAndClosesOnAClickOnItsPicture) {
   EXPECT_FALSE(about.window->visible());
 }
 
+TEST_F(MainFormTest, TheIconsHintStaysAndItsDoubleClickRestoresTheHiddenWindow) {
+  start();
+  EXPECT_EQ(factory.notifyIconHint, "Varnok Wallpaper");
+  main().window->onCloseQuery();
+  EXPECT_FALSE(main().window->visible()) << "closing hides the window";
+  main().CoolTrayIcon->onDoubleClick();
+  EXPECT_TRUE(main().window->visible());
+  EXPECT_FALSE(app.minimized);
+}
+
 }  // namespace
