@@ -30,7 +30,7 @@ struct FormArgs {
 };
 
 // White bold counters on the dark panels; the about window's white bold 16-pixel Arial over
-// its artwork, with a hand pointer where a click opens something.
+// its artwork, with a hand pointer over the build and the links.
 enum class LabelLook { Plain, WhiteBold, AboutText, AboutLink };
 
 // What a picture shows before it is given one: nothing, the glossy band of the headers, the

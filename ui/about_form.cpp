@@ -13,7 +13,7 @@ TAboutForm::TAboutForm(gui::Factory& factory, gui::System& system)
     return gui::ControlArgs{name, w, {left, top, 0, 0}, core::cp1251(utf8)};
   };
   img_fon = factory.picture({"img_fon", w, {0, 0, 599, 398}, ""}, gui::PictureLook::Artwork);
-  lbl_build = factory.label(at("lbl_build", 176, 88), LabelLook::AboutText);
+  lbl_build = factory.label(at("lbl_build", 176, 88), LabelLook::AboutLink);
   lbl_author = factory.label(at("lbl_author", 124, 128, "Программирование: команда Varnok"),
                              LabelLook::AboutText);
   lbl_Email = factory.label(at("lbl_Email", 124, 156), LabelLook::AboutLink);
