@@ -72,11 +72,20 @@ class MainWindow(WallpaperTest):
         for text in ("Список", "Файлы", "Обои", "Разное", "Установить"):
             self.app.button(text)
 
+    def taskbar_button_shown(self):
+        """Whether the virtual desktop's taskbar shows a button for the main window; Wine's
+        taskbar numbers each button with the handle of its window."""
+        tray = self.driver.wait_window(prefix="", cls="Shell_TrayWnd")
+        return any(c.visible for c in self.driver.children(tray) if c.id == self.app.window)
+
     def test_hiding_leaves_only_the_icon_and_its_menu_restores_the_window(self):
         self.app.start()
+        harness.wait_until(self.taskbar_button_shown, what="the taskbar button")
         self.driver.close(self.app.window)
         harness.wait_until(lambda: not self.driver.visible(self.app.window),
                            what="the window to hide")
+        harness.wait_until(lambda: not self.taskbar_button_shown(),
+                           what="the taskbar button to go")
         xdotool("mousemove", *TRAY_ICON, "click", "3")
         menu = self.open_menu()
         self.assertFalse(self.driver.visible(self.app.window), "a right click only opens the menu")
@@ -84,6 +93,7 @@ class MainWindow(WallpaperTest):
         xdotool("mousemove", str(left + 20), str(top + 11), "click", "1")  # "Восстановить"
         harness.wait_until(lambda: self.driver.visible(self.app.window),
                            what="the window to come back")
+        harness.wait_until(self.taskbar_button_shown, what="the taskbar button to come back")
 
     def point_at_entry(self, index):
         left, top, right, _ = self.driver.rect(self.app.list_box())
