@@ -12,6 +12,7 @@ from wallpaper_app import TITLE, TRAY_ICON, WallpaperTest, cp1251, ini_text
 LEFT_PANEL_WIDTH = 125
 SIDE_BUTTONS = [("Список", 84), ("Файлы", 116), ("Обои", 148), ("Разное", 180)]
 HELP_MISSING = "Error 0x00000001! Refer to developer!"
+HINT_COLOUR = (228, 233, 240)
 LONG_NAME = "a picture with a name much too long for the list box to show whole.bmp"
 
 
@@ -122,6 +123,10 @@ class MainWindow(WallpaperTest):
         self.assertEqual(self.driver.caption(hint), long_path)
         hint_left, hint_top, _, _ = self.driver.rect(hint)
         self.assertEqual((hint_left, hint_top), (left - 1, top + 13 - 3))
+        shot = self.folder.path("hint.ppm")
+        harness.screenshot(shot)
+        # Inside the frame, above the text: the hint colour.
+        self.assertEqual(picture_files.read_ppm(shot)(hint_left + 4, hint_top + 1), HINT_COLOUR)
 
         self.point_at_entry(0)
         harness.wait_until(lambda: not self.driver.visible(hint), what="the hint to go")
