@@ -1,6 +1,9 @@
 #include "gui/win32/look.h"
 
-#include <algorithm>
+#include <map>
+#include <string>
+
+#include "pictures/decode.h"
 
 namespace win32 {
 namespace {
@@ -9,6 +12,43 @@ HFONT makeFont(int height, int weight, const wchar_t* face = L"MS Sans Serif") {
   return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, face);
+}
+
+// One of the program's pictures, decoded once from its JPEG resource; empty in a program that
+// has none (the test helpers).
+const pictures::Picture& programPicture(const wchar_t* name) {
+  static std::map<std::wstring, pictures::Picture> decoded;
+  auto found = decoded.find(name);
+  if (found != decoded.end()) return found->second;
+  pictures::Picture& picture = decoded[name];
+  HRSRC resource = FindResourceW(nullptr, name, L"JPEG");
+  HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  if (bytes) {
+    picture =
+        pictures::decodePicture(pictures::Format::Jpeg, static_cast<const std::uint8_t*>(bytes),
+                                SizeofResource(nullptr, resource));
+  }
+  return picture;
+}
+
+void paintProgramPicture(HDC dc, const RECT& area, const wchar_t* name) {
+  const pictures::Picture& picture = programPicture(name);
+  if (picture.bgra.empty()) {
+    FillRect(dc, &area, panelBrush());
+    return;
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = static_cast<LONG>(picture.size.width);
+  info.bmiHeader.biHeight = -static_cast<LONG>(picture.size.height);
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetStretchBltMode(dc, HALFTONE);
+  StretchDIBits(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, 0, 0,
+                static_cast<int>(picture.size.width), static_cast<int>(picture.size.height),
+                picture.bgra.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace
@@ -43,59 +83,14 @@ HBRUSH panelBrush() {
   return brush;
 }
 
-void paintBand(HDC dc, const RECT& area) {
-  int height = area.bottom - area.top;
-  for (int y = 0; y < height; ++y) {
-    int shade = 200 - (190 * y) / (height > 1 ? height - 1 : 1);
-    RECT row{area.left, area.top + y, area.right, area.top + y + 1};
-    HBRUSH brush = CreateSolidBrush(RGB(shade, shade, shade + 4 > 255 ? 255 : shade + 4));
-    FillRect(dc, &row, brush);
-    DeleteObject(brush);
-  }
-}
+void paintBand(HDC dc, const RECT& area) { paintProgramPicture(dc, area, L"BANDJPEG"); }
 
-// A dusk sky with the sun at the given percentages of the area and hills in front.
-static void paintDusk(HDC dc, const RECT& area, int sunLeftPercent, int sunTopPercent,
-                      int sunRadius) {
-  int width = area.right - area.left, height = area.bottom - area.top;
-  for (int y = 0; y < height; ++y) {
-    RECT row{area.left, area.top + y, area.right, area.top + y + 1};
-    int t = 255 * y / (height > 1 ? height - 1 : 1);
-    HBRUSH brush = CreateSolidBrush(RGB(40 + t * 180 / 255, 50 + t * 80 / 255, 110 - t * 40 / 255));
-    FillRect(dc, &row, brush);
-    DeleteObject(brush);
-  }
-  HBRUSH sun = CreateSolidBrush(RGB(255, 226, 150));
-  HPEN none = static_cast<HPEN>(GetStockObject(NULL_PEN));
-  HGDIOBJ oldPen = SelectObject(dc, none);
-  HGDIOBJ oldBrush = SelectObject(dc, sun);
-  int r = std::max(3, sunRadius);
-  int sunX = area.left + width * sunLeftPercent / 100,
-      sunY = area.top + height * sunTopPercent / 100;
-  Ellipse(dc, sunX - r, sunY - r, sunX + r, sunY + r);
-  HBRUSH hills = CreateSolidBrush(RGB(30, 30, 52));
-  SelectObject(dc, hills);
-  Ellipse(dc, area.left - width / 3, area.top + height * 2 / 3, area.left + width * 2 / 3,
-          area.bottom + height / 2);
-  Ellipse(dc, area.left + width / 3, area.top + height * 7 / 10, area.right + width / 2,
-          area.bottom + height / 2);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(sun);
-  DeleteObject(hills);
-}
+void paintLogo(HDC dc, const RECT& area) { paintProgramPicture(dc, area, L"LOGOJPEG"); }
 
-void paintLogo(HDC dc, const RECT& area) {
-  paintDusk(dc, area, 60, 60, (area.right - area.left) / 7);
-}
-
-// The sun stands right of the about window's texts, so they stay readable.
-void paintArtwork(HDC dc, const RECT& area) {
-  paintDusk(dc, area, 85, 45, (area.right - area.left) / 14);
-}
+void paintArtwork(HDC dc, const RECT& area) { paintProgramPicture(dc, area, L"ABOUTJPEG"); }
 
 void paintTitle(HDC dc, const RECT& area) {
-  paintLogo(dc, area);
+  paintArtwork(dc, area);
   static HFONT font =
       CreateFontW(-40, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                   CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");

@@ -21,13 +21,13 @@ HBRUSH panelBrush();
 // centred on one line; pressed, the band turns upside down.
 void paintSkinnedButton(const DRAWITEMSTRUCT& item, const std::wstring& caption);
 
-// The glossy header band: light grey at the top to near black at the bottom.
+// The program's pictures, stretched over the area: the glossy header band (light grey at the
+// top to near black at the bottom), the logo (a landscape at dusk), the about window's artwork
+// (the same landscape wide), and the splash's title picture (the artwork under the program's
+// name).
 void paintBand(HDC dc, const RECT& area);
-
-// The program's drawn pictures: a landscape at dusk for the logo, and the title picture of the
-// splash, the same landscape wide with the program's name over it.
 void paintLogo(HDC dc, const RECT& area);
-void paintArtwork(HDC dc, const RECT& area);  // the about window's background
+void paintArtwork(HDC dc, const RECT& area);
 void paintTitle(HDC dc, const RECT& area);
 
 }  // namespace win32

@@ -65,9 +65,11 @@ class ProgramFolder(unittest.TestCase):
         self.assertTrue(returns)
         self.assertEqual([r for r in returns if "$" in r], [])
 
-    def test_program_carries_its_icon_version_and_manifest_and_the_help_file_lies_beside(self):
+    def test_program_carries_its_icon_pictures_version_and_manifest_and_the_help_file_lies_beside(
+            self):
         data = (folder / "wallpaper.exe").read_bytes()
-        for text in ("ProductName", "Varnok Wallpaper 2008", "2008 Build 280"):
+        pictures = ("STARTJPEG", "LOGOJPEG", "BANDJPEG", "ABOUTJPEG")
+        for text in ("ProductName", "Varnok Wallpaper 2008", "2008 Build 280", *pictures):
             with self.subTest(text):
                 self.assertIn(text.encode("utf-16-le"), data)
         self.assertIn(b"Microsoft.Windows.Common-Controls", data)
