@@ -96,6 +96,25 @@ class MainWindow(WallpaperTest):
                            what="the window to come back")
         harness.wait_until(self.taskbar_button_shown, what="the taskbar button to come back")
 
+    def test_the_icon_comes_back_when_the_shell_restarts(self):
+        self.app.start()
+        self.driver.run("remove-tray-icon", hex(self.app.window), "1")  # the program's icon id
+        xdotool("mousemove", *TRAY_ICON, "click", "3")
+        with self.assertRaises(AssertionError, msg="the icon is gone"):
+            self.driver.wait_window(title="", cls="#32768", timeout_ms=1000)
+        self.driver.run("taskbar-created", hex(self.app.window))
+        harness.wait_until(lambda: self.try_tray_menu(), what="the icon's menu")
+
+    def try_tray_menu(self):
+        xdotool("mousemove", *TRAY_ICON, "click", "3")
+        try:
+            menu = self.driver.wait_window(title="", cls="#32768", timeout_ms=1000)
+        except AssertionError:
+            return False
+        left, top, _, _ = self.driver.rect(menu)
+        xdotool("mousemove", str(left + 20), str(top + 11), "click", "1")  # "Восстановить"
+        return True
+
     def point_at_entry(self, index):
         left, top, right, _ = self.driver.rect(self.app.list_box())
         xdotool("mousemove", str(left + 20), str(top + index * 13 + 6))

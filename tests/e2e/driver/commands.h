@@ -58,5 +58,7 @@ int wallpaper(const Arguments& args);
 
 int drop_files(const Arguments& args);
 int hold_file(const Arguments& args);
+int remove_tray_icon(const Arguments& args);
+int taskbar_created(const Arguments& args);
 
 }  // namespace commands

@@ -51,6 +51,8 @@ Handles are hexadecimal (0x1003e); numbers decimal or 0x hexadecimal. Texts are 
                       TileWallpaper of HKCU\Control Panel\Desktop, empty when absent)
   drop-files H PATH...   drop files on a window as the shell does
   hold-file PATH   open PATH without sharing, print "held", keep it open until killed
+  remove-tray-icon H ID   delete the notification-area icon ID of window H, as a shell restart does
+  taskbar-created H       post "TaskbarCreated" to H, as the shell does when it is back
 )";
 
 struct Command {
@@ -85,6 +87,8 @@ const std::vector<Command> kCommands = {
     {"wallpaper", commands::wallpaper, {}},
     {"drop-files", commands::drop_files, {}},
     {"hold-file", commands::hold_file, {}},
+    {"remove-tray-icon", commands::remove_tray_icon, {}},
+    {"taskbar-created", commands::taskbar_created, {}},
 };
 
 // The arguments in UTF-8: the narrow argv of a Windows program is in the ANSI code page.
