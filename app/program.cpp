@@ -32,8 +32,8 @@ void Program::start() {
 
   main_ = std::make_unique<TMainForm>(factory_, system_, app_, random_);
   runCreationHandler([this] { main_->FormCreate(); });
-  about_ = std::make_unique<TAboutForm>(factory_);
-  splash_->step();
+  about_ = std::make_unique<TAboutForm>(factory_, system_);
+  runCreationHandler([this] { about_->FormCreate(); });
   calendar_ = std::make_unique<TCalendarForm>(factory_, system_);
   runCreationHandler([&] { calendar_->FormCreate(ini); });
   preview_ = std::make_unique<TPreViewForm>(factory_, system_, app_, *main_);

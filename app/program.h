@@ -26,6 +26,7 @@ class Program {
   TMainForm* mainForm() { return main_.get(); }
   TCalendarForm* calendarForm() { return calendar_.get(); }
   TSettingsForm* settingsForm() { return settings_.get(); }
+  TAboutForm* aboutForm() { return about_.get(); }
 
  private:
   void runCreationHandler(const gui::Handler& handler);

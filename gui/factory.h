@@ -17,6 +17,7 @@ struct ControlArgs {
   std::string text;
   TextKind textKind = TextKind::Interface;
   bool fillsParent = false;  // follows the parent's client area as the parent is resized
+  bool skinned = false;      // drawn in the main window's dark look rather than the system's
 };
 
 struct FormArgs {
@@ -26,15 +27,18 @@ struct FormArgs {
   int clientHeight = 0;
   bool dialogFrame = true;  // fixed border with the close box only
   bool popup = false;       // no frame at all (the splash)
-  // The main window's caption holds a list file's name; the others are interface texts.
-  TextKind captionKind = TextKind::SystemAnsi;
+  // Captions are the program's Russian texts, but the main window's names a list file.
+  TextKind captionKind = TextKind::Interface;
 };
 
-enum class LabelLook { Plain, WhiteBold, Fuchsia };
+// White bold counters on the dark panels; fuchsia text on the options' calendar page; the about
+// window's white bold 16-pixel Arial over its artwork, with a hand pointer over the build and
+// the links.
+enum class LabelLook { Plain, WhiteBold, Fuchsia, AboutText, AboutLink };
 
 // What a picture shows before it is given one: nothing, the glossy band of the headers, the
 // program's logo, or the splash's title picture.
-enum class PictureLook { Empty, Band, Logo, Title };
+enum class PictureLook { Empty, Band, Logo, Title, Artwork };
 
 struct FileDialogArgs {
   std::string name;

@@ -31,6 +31,17 @@ enum : unsigned {
 };
 enum : int { kIdOk = 1, kIdYes = 6, kIdNo = 7 };
 
+// A hint about to show, as the application's show-hint handler may change it.
+struct HintInfo {
+  const Control* control = nullptr;  // the control under the pointer
+  Point cursor;                      // in that control's client coordinates
+  Point position;                    // the hint's top-left corner on the screen
+  int maxWidth = 0;
+  int reshowTimeout = 0;       // milliseconds before a changed hint replaces the one shown
+  bool mouseCaptured = false;  // a control holds the mouse, as while dragging
+  int screenWidth = 0;
+};
+
 class Application {
  public:
   virtual ~Application() = default;
@@ -46,6 +57,8 @@ class Application {
   // The top-level error report: the error's text in an error box under the title.
   virtual void showException(const std::string& text) = 0;
   Handler onMinimize;
+  // Runs before each hint shows; clearing `canShow` hides it.
+  std::function<void(std::string& text, bool& canShow, HintInfo& info)> onShowHint;
 };
 
 // Runs a handler the way every event runs: an error that leaves it is reported, and the
@@ -69,6 +82,8 @@ class System {
                  unsigned flags, TextKind textKind) {
     return messageBox(owner, MixedText{{text, textKind}}, caption, flags);
   }
+  // Opens a file, web address or mail link in its default program; failures are not reported.
+  virtual void shellOpen(const Form* owner, const std::string& target) = 0;
   virtual std::string programPath() = 0;
   virtual bool fileExists(const std::string& path) = 0;  // false for a folder
   virtual bool folderExists(const std::string& path) = 0;

@@ -19,6 +19,11 @@ struct Rect {
   int height = 0;
 };
 
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
 // How a control's text bytes are meant: the program's own Russian texts are code page 1251;
 // file names and paths are in the system's ANSI code page.
 enum class TextKind { Interface, SystemAnsi };
@@ -43,7 +48,10 @@ class Button : public TextControl {
   Handler onClick;
 };
 
-class Label : public TextControl {};
+class Label : public TextControl {
+ public:
+  Handler onClick;
+};
 
 class Panel : public Control {};
 
@@ -98,6 +106,10 @@ class ListBox : public Control {
   virtual void remove(std::int64_t index) = 0;
   // The item under a point of the client area, or the count when the point is below the last.
   virtual std::int64_t itemAtPos(int x, int y) const = 0;
+  virtual int itemHeight() const = 0;
+  virtual int clientWidth() const = 0;
+  virtual int textWidth(const std::string& text) const = 0;  // in the list's font
+  virtual Point clientToScreen(Point point) const = 0;
   Handler onClick;
   Handler onDoubleClick;
   std::function<void(std::uint16_t virtualKey)> onKeyUp;

@@ -76,10 +76,16 @@ void TMainForm::bindEvents() {
   LstBx_Wallpapers->onDragDrop = [this](int x, int y) { LstBx_WallpapersDragDrop(x, y); };
   pm_update->onClick = [this] { pm_updateClick(); };
   pm_settings->onClick = [this] { mm_SettingsClick(); };
+  pm_contents->onClick = [this] { mm_Help2Click(); };
+  pm_homepage->onClick = [this] { mm_UpdateClick(); };
+  pm_about->onClick = [this] { mm_AboutClick(); };
   Tmr_Update->onTimer = [this] { Tmr_UpdateTimer(); };
   tmr_Fullscreen->onTimer = [this] { tmr_FullscreenTimer(); };
   app_.onMinimize = [this] { ApplicationEventsMinimize(); };
   bindRotationEvents();
+  app_.onShowHint = [this](std::string& text, bool& canShow, gui::HintInfo& info) {
+    ApplicationShowHint(text, canShow, info);
+  };
 }
 
 void TMainForm::FormCreate() {

@@ -57,6 +57,8 @@ class TMainForm {
   void img_PreviewClick();
   // The full path of the selected entry, if one is selected.
   std::optional<std::string> selectedPath() const;
+  // The full path of the entry under the pointer, over its row, when the name is cut short.
+  void ApplicationShowHint(std::string& hintText, bool& canShow, gui::HintInfo& info);
 
   // Editing the list: adding pictures and folders (also dropped from the shell), removing
   // entries, deleting their files, checking for missing files, reordering by dragging.
@@ -81,6 +83,11 @@ class TMainForm {
   void WMQueryEndSession();
   void SaveStateOnExit();
   void WMHotKey(int id);
+
+  // Help, the home page and the about window.
+  void mm_Help2Click();
+  void mm_UpdateClick();
+  void mm_AboutClick();
 
   // The update check through the library beside the program.
   void LoadUpdateLibrary();

@@ -16,10 +16,11 @@ constexpr int kTimerMinutesMax = 1440;
 }  // namespace
 
 void TMainForm::createControls() {
-  window = factory_.form({"TMainForm", std::string(core::kAppTitle), 689, 394, true, false});
+  window = factory_.form(
+      {"TMainForm", std::string(core::kAppTitle), 689, 394, true, false, TextKind::SystemAnsi});
   gui::Form* w = window.get();
   auto at = [](const char* name, gui::Control* parent, Rect rect, std::string text = {}) {
-    return ControlArgs{name, parent, rect, std::move(text), TextKind::Interface};
+    return ControlArgs{name, parent, rect, std::move(text), TextKind::Interface, true};
   };
 
   pnl_left = factory_.panel(at("pnl_left", w, {0, 0, 125, 360}));

@@ -50,8 +50,8 @@ class ColorBox : public ChildWindow<gui::ColorBox> {
     if (index == CB_ERR) index = add(core::colorToString(color), color);
     SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
   }
-  void onDrawItem(const DRAWITEMSTRUCT& item) override {
-    if (item.itemID == static_cast<UINT>(-1)) return;
+  bool onDrawItem(const DRAWITEMSTRUCT& item) override {
+    if (item.itemID == static_cast<UINT>(-1)) return true;
     bool chosen = (item.itemState & ODS_SELECTED) != 0;
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(chosen ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     RECT swatch{item.rcItem.left + 2, item.rcItem.top + 2, item.rcItem.left + 2 + kSwatchWidth,
@@ -69,6 +69,7 @@ class ColorBox : public ChildWindow<gui::ColorBox> {
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(chosen ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     DrawTextW(item.hDC, name.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    return true;
   }
 
  private:

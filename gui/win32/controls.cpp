@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui/win32/child_window.h"
+#include "gui/win32/hint.h"
 #include "gui/win32/window_class.h"
 
 namespace win32 {
@@ -25,20 +26,37 @@ class Panel : public ChildWindow<gui::Panel> {
 
 class Button : public TextChildWindow<gui::Button> {
  public:
-  explicit Button(const gui::ControlArgs& args) {
-    adoptText(createChild(L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, args), args);
+  explicit Button(const gui::ControlArgs& args) : skinned_(args.skinned) {
+    DWORD look = skinned_ ? BS_OWNERDRAW : BS_PUSHBUTTON;
+    adoptText(createChild(L"BUTTON", look | WS_TABSTOP, 0, args), args);
   }
   void onCommand(WORD code) override {
     if (code == BN_CLICKED) fire(onClick);
   }
+  bool onDrawItem(const DRAWITEMSTRUCT& item) override {
+    if (!skinned_) return false;
+    paintSkinnedButton(item, widen(text_, kind_));
+    return true;
+  }
+
+ private:
+  bool skinned_;
 };
 
 class Label : public TextChildWindow<gui::Label> {
  public:
   Label(const gui::ControlArgs& args, gui::LabelLook look) : look_(look) {
-    HFONT font = look == gui::LabelLook::WhiteBold ? whiteBoldFont() : interfaceFont();
-    adoptText(createChild(L"STATIC", SS_LEFT | SS_NOPREFIX, 0, args, font), args);
+    adoptText(createChild(L"STATIC", SS_LEFT | SS_NOPREFIX | SS_NOTIFY,
+                          overPicture() ? WS_EX_TRANSPARENT : 0, args, fontOf(look)),
+              args);
+    if (look == gui::LabelLook::AboutLink) SetWindowSubclass(hwnd_, handPointer, 0, 0);
     fitToText();
+  }
+  ~Label() override {
+    if (look_ == gui::LabelLook::AboutLink) RemoveWindowSubclass(hwnd_, handPointer, 0);
+  }
+  void onCommand(WORD code) override {
+    if (code == STN_CLICKED) fire(onClick);
   }
   // Timers rewrite some labels many times a second, mostly with the text they have.
   void setText(const std::string& text) override {
@@ -54,10 +72,33 @@ class Label : public TextChildWindow<gui::Label> {
       return GetSysColorBrush(COLOR_BTNFACE);
     }
     SetTextColor(dc, RGB(255, 255, 255));
-    return panelBrush();
+    // Over the about window's artwork the picture below shows through.
+    return overPicture() ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)) : panelBrush();
   }
 
  private:
+  bool overPicture() const {
+    return look_ == gui::LabelLook::AboutText || look_ == gui::LabelLook::AboutLink;
+  }
+  static HFONT fontOf(gui::LabelLook look) {
+    switch (look) {
+      case gui::LabelLook::WhiteBold:
+        return whiteBoldFont();
+      case gui::LabelLook::AboutText:
+      case gui::LabelLook::AboutLink:
+        return aboutFont();
+      default:
+        return interfaceFont();
+    }
+  }
+  static LRESULT CALLBACK handPointer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR) {
+    if (message == WM_SETCURSOR) {
+      SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
+      return TRUE;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
   // Labels size themselves to their text.
   void fitToText() {
     std::wstring text = widen(text_, kind_);
@@ -134,6 +175,29 @@ class ListBox : public ChildWindow<gui::ListBox> {
     if (index < 0 || index >= count()) index = -1;
     SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
   }
+  int itemHeight() const override {
+    return static_cast<int>(SendMessageW(hwnd_, LB_GETITEMHEIGHT, 0, 0));
+  }
+  int clientWidth() const override {
+    RECT area;
+    GetClientRect(hwnd_, &area);
+    return area.right;
+  }
+  int textWidth(const std::string& text) const override {
+    std::wstring wide = widen(text, kind_);
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd_, dc);
+    return size.cx;
+  }
+  gui::Point clientToScreen(gui::Point point) const override {
+    POINT screen{point.x, point.y};
+    ClientToScreen(hwnd_, &screen);
+    return {screen.x, screen.y};
+  }
   void onCommand(WORD code) override {
     if (code == LBN_SELCHANGE) fire(onClick);
     if (code == LBN_DBLCLK) fire(onDoubleClick);
@@ -153,6 +217,9 @@ class ListBox : public ChildWindow<gui::ListBox> {
         reinterpret_cast<ChildNotifications*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
     if (!self) return CallWindowProcW(systemProc_, hwnd, message, wParam, lParam);
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (message == WM_MOUSEMOVE || message == WM_MOUSELEAVE || message == WM_LBUTTONDOWN) {
+      hintMouseMessage(hwnd, self, message, lParam);
+    }
     switch (message) {
       case WM_KEYUP:
         if (self->onKeyUp) fire([&] { self->onKeyUp(static_cast<std::uint16_t>(wParam)); });

@@ -44,8 +44,8 @@ bool reflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     }
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      if (ChildNotifications* target = targetOf(item->hwndItem)) {
-        target->onDrawItem(*item);
+      ChildNotifications* target = targetOf(item->hwndItem);
+      if (target && target->onDrawItem(*item)) {
         result = TRUE;
         return true;
       }
@@ -74,6 +74,7 @@ LRESULT CALLBACK carrierProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 }
 
 void setReportingApplication(gui::Application* app) { reportingApp = app; }
+gui::Application* currentApplication() { return reportingApp; }
 
 void fire(const gui::Handler& handler) {
   if (!handler) return;

@@ -15,9 +15,10 @@ class ChildNotifications {
   virtual void onCommand(WORD /*code*/) {}
   virtual void onScroll() {}
   virtual void onNotify(UINT /*code*/) {}
-  virtual void onDrawItem(const DRAWITEMSTRUCT& /*item*/) {}
   // A brush for the child's background, or null for the default.
   virtual HBRUSH onColor(HDC /*dc*/) { return nullptr; }
+  // An owner-drawn child to paint; false leaves it to the default.
+  virtual bool onDrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
 };
 
 void attachNotifications(HWND child, ChildNotifications* target);
@@ -32,6 +33,7 @@ LRESULT CALLBACK carrierProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 // The application every event handler reports its errors to.
 void setReportingApplication(gui::Application* app);
+gui::Application* currentApplication();
 void fire(const gui::Handler& handler);
 
 }  // namespace win32

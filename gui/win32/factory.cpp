@@ -15,9 +15,10 @@ Form& native(gui::Form& form) { return static_cast<Form&>(form); }
 }  // namespace
 
 std::unique_ptr<gui::Form> Factory::form(const gui::FormArgs& args) {
-  // The main window is the one with a taskbar button; the others belong to the application.
+  // The main window is the one with a taskbar button, so it has no owner (an owned window gets
+  // none on some shells); the others belong to the application.
   bool taskbarButton = args.name == "TMainForm";
-  HWND owner = args.name == "TSplashForm" ? nullptr : app_.handle();
+  HWND owner = taskbarButton || args.name == "TSplashForm" ? nullptr : app_.handle();
   return std::make_unique<Form>(args, owner, taskbarButton);
 }
 

@@ -55,6 +55,10 @@ Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton)
                       CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                       frame.bottom - frame.top, owner, nullptr, GetModuleHandleW(nullptr), this);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(interfaceFont()), FALSE);
+  // The program icon where the program has one (the helper programs of the tests have none).
+  if (HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))) {
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  }
 }
 
 Form::~Form() {
@@ -204,6 +208,8 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
+  static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  if (message == taskbarCreated && onTaskbarCreated) onTaskbarCreated();
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 

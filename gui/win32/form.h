@@ -46,6 +46,8 @@ class Form : public gui::Form, public HasWindow, public TimerHost {
   void addCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
   static constexpr UINT kNotifyIconMessage = WM_APP + 1;
   std::function<void(LPARAM event)> onNotifyIcon;
+  // The shell's taskbar came back after a restart, without the icons it had.
+  std::function<void()> onTaskbarCreated;
 
  private:
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

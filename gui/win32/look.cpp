@@ -1,14 +1,54 @@
 #include "gui/win32/look.h"
 
-#include <algorithm>
+#include <map>
+#include <string>
+
+#include "pictures/decode.h"
 
 namespace win32 {
 namespace {
 
-HFONT makeFont(int height, int weight) {
+HFONT makeFont(int height, int weight, const wchar_t* face = L"MS Sans Serif") {
   return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+                     DEFAULT_PITCH | FF_SWISS, face);
+}
+
+// One of the program's pictures, decoded once from its JPEG resource; empty in a program that
+// has none (the test helpers).
+const pictures::Picture& programPicture(const wchar_t* name) {
+  static std::map<std::wstring, pictures::Picture> decoded;
+  auto found = decoded.find(name);
+  if (found != decoded.end()) return found->second;
+  pictures::Picture& picture = decoded[name];
+  HRSRC resource = FindResourceW(nullptr, name, L"JPEG");
+  HGLOBAL loaded = resource ? LoadResource(nullptr, resource) : nullptr;
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  if (bytes) {
+    picture =
+        pictures::decodePicture(pictures::Format::Jpeg, static_cast<const std::uint8_t*>(bytes),
+                                SizeofResource(nullptr, resource));
+  }
+  return picture;
+}
+
+void paintProgramPicture(HDC dc, const RECT& area, const wchar_t* name) {
+  const pictures::Picture& picture = programPicture(name);
+  if (picture.bgra.empty()) {
+    FillRect(dc, &area, panelBrush());
+    return;
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = static_cast<LONG>(picture.size.width);
+  info.bmiHeader.biHeight = -static_cast<LONG>(picture.size.height);
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetStretchBltMode(dc, HALFTONE);
+  StretchDIBits(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, 0, 0,
+                static_cast<int>(picture.size.width), static_cast<int>(picture.size.height),
+                picture.bgra.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace
@@ -28,6 +68,11 @@ HFONT whiteBoldFont() {
   return font;
 }
 
+HFONT aboutFont() {
+  static HFONT font = makeFont(-16, FW_BOLD, L"Arial");
+  return font;
+}
+
 HBRUSH listBrush() {
   static HBRUSH brush = CreateSolidBrush(kListColor);
   return brush;
@@ -38,47 +83,14 @@ HBRUSH panelBrush() {
   return brush;
 }
 
-void paintBand(HDC dc, const RECT& area) {
-  int height = area.bottom - area.top;
-  for (int y = 0; y < height; ++y) {
-    int shade = 200 - (190 * y) / (height > 1 ? height - 1 : 1);
-    RECT row{area.left, area.top + y, area.right, area.top + y + 1};
-    HBRUSH brush = CreateSolidBrush(RGB(shade, shade, shade + 4 > 255 ? 255 : shade + 4));
-    FillRect(dc, &row, brush);
-    DeleteObject(brush);
-  }
-}
+void paintBand(HDC dc, const RECT& area) { paintProgramPicture(dc, area, L"BANDJPEG"); }
 
-void paintLogo(HDC dc, const RECT& area) {
-  int width = area.right - area.left, height = area.bottom - area.top;
-  for (int y = 0; y < height; ++y) {
-    RECT row{area.left, area.top + y, area.right, area.top + y + 1};
-    int t = 255 * y / (height > 1 ? height - 1 : 1);
-    HBRUSH brush = CreateSolidBrush(RGB(40 + t * 180 / 255, 50 + t * 80 / 255, 110 - t * 40 / 255));
-    FillRect(dc, &row, brush);
-    DeleteObject(brush);
-  }
-  HBRUSH sun = CreateSolidBrush(RGB(255, 226, 150));
-  HPEN none = static_cast<HPEN>(GetStockObject(NULL_PEN));
-  HGDIOBJ oldPen = SelectObject(dc, none);
-  HGDIOBJ oldBrush = SelectObject(dc, sun);
-  int r = std::max(3, width / 7);
-  Ellipse(dc, area.left + width * 3 / 5 - r, area.top + height * 3 / 5 - r,
-          area.left + width * 3 / 5 + r, area.top + height * 3 / 5 + r);
-  HBRUSH hills = CreateSolidBrush(RGB(30, 30, 52));
-  SelectObject(dc, hills);
-  Ellipse(dc, area.left - width / 3, area.top + height * 2 / 3, area.left + width * 2 / 3,
-          area.bottom + height / 2);
-  Ellipse(dc, area.left + width / 3, area.top + height * 7 / 10, area.right + width / 2,
-          area.bottom + height / 2);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(sun);
-  DeleteObject(hills);
-}
+void paintLogo(HDC dc, const RECT& area) { paintProgramPicture(dc, area, L"LOGOJPEG"); }
+
+void paintArtwork(HDC dc, const RECT& area) { paintProgramPicture(dc, area, L"ABOUTJPEG"); }
 
 void paintTitle(HDC dc, const RECT& area) {
-  paintLogo(dc, area);
+  paintArtwork(dc, area);
   static HFONT font =
       CreateFontW(-40, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                   CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
@@ -88,6 +100,37 @@ void paintTitle(HDC dc, const RECT& area) {
   RECT text{area.left, area.top + 60, area.right, area.top + 120};
   DrawTextW(dc, L"Varnok Wallpaper 2008", -1, &text, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
   SelectObject(dc, old);
+}
+
+void paintSkinnedButton(const DRAWITEMSTRUCT& item, const std::wstring& caption) {
+  HDC dc = item.hDC;
+  RECT area = item.rcItem;
+  bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  int height = area.bottom - area.top;
+  for (int y = 0; y < height; ++y) {
+    int step = pressed ? height - 1 - y : y;
+    int shade = 110 - (90 * step) / (height > 1 ? height - 1 : 1);
+    RECT row{area.left, area.top + y, area.right, area.top + y + 1};
+    HBRUSH brush = CreateSolidBrush(RGB(shade, shade, shade + 6));
+    FillRect(dc, &row, brush);
+    DeleteObject(brush);
+  }
+  HBRUSH frame = CreateSolidBrush(RGB(150, 150, 158));
+  FrameRect(dc, &area, frame);
+  DeleteObject(frame);
+  HGDIOBJ old = SelectObject(dc, interfaceFont());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, disabled ? RGB(120, 120, 126) : RGB(255, 255, 255));
+  RECT text = area;
+  if (pressed) OffsetRect(&text, 1, 1);
+  DrawTextW(dc, caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  if (item.itemState & ODS_FOCUS) {
+    RECT focus = area;
+    InflateRect(&focus, -3, -3);
+    DrawFocusRect(dc, &focus);
+  }
 }
 
 }  // namespace win32

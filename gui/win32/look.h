@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace win32 {
 
 constexpr COLORREF kListColor = RGB(228, 233, 240);  // list box, spin edit and hints
@@ -11,15 +13,21 @@ constexpr COLORREF kPanelColor = RGB(38, 38, 40);
 HFONT interfaceFont();  // "MS Sans Serif", 8 pt
 HFONT largeFont();      // the spin edit's 13-pixel font
 HFONT whiteBoldFont();  // the white counters on the panels
+HFONT aboutFont();      // the about window's 16-pixel bold Arial
 HBRUSH listBrush();
 HBRUSH panelBrush();
 
-// The glossy header band: light grey at the top to near black at the bottom.
-void paintBand(HDC dc, const RECT& area);
+// A push button of the main window: the glossy band, a light frame and its caption in white,
+// centred on one line; pressed, the band turns upside down.
+void paintSkinnedButton(const DRAWITEMSTRUCT& item, const std::wstring& caption);
 
-// The program's drawn pictures: a landscape at dusk for the logo, and the title picture of the
-// splash, the same landscape wide with the program's name over it.
+// The program's pictures, stretched over the area: the glossy header band (light grey at the
+// top to near black at the bottom), the logo (a landscape at dusk), the about window's artwork
+// (the same landscape wide), and the splash's title picture (the artwork under the program's
+// name).
+void paintBand(HDC dc, const RECT& area);
 void paintLogo(HDC dc, const RECT& area);
+void paintArtwork(HDC dc, const RECT& area);
 void paintTitle(HDC dc, const RECT& area);
 
 }  // namespace win32

@@ -162,6 +162,7 @@ class Picture : public ChildWindow<gui::Picture> {
     if (!pixels_ && !metafile_ && look_ != gui::PictureLook::Empty) {
       if (look_ == gui::PictureLook::Band) paintBand(dc, area);
       if (look_ == gui::PictureLook::Logo) paintLogo(dc, area);
+      if (look_ == gui::PictureLook::Artwork) paintArtwork(dc, area);
       if (look_ == gui::PictureLook::Title) paintTitle(dc, area);
       return;
     }

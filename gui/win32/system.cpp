@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <shellapi.h>
+
 #include <ctime>
 #include <vector>
 
@@ -52,6 +56,11 @@ int System::messageBox(const gui::Form* owner, const gui::MixedText& text,
   for (const auto& piece : text) wide += widen(piece.bytes, piece.kind);
   return MessageBoxW(owner ? windowOf(owner) : nullptr, wide.c_str(),
                      widen(caption, gui::TextKind::Interface).c_str(), flags);
+}
+
+void System::shellOpen(const gui::Form* owner, const std::string& target) {
+  ShellExecuteA(owner ? windowOf(owner) : nullptr, nullptr, target.c_str(), nullptr, nullptr,
+                SW_SHOWNORMAL);
 }
 
 std::string System::programPath() {

@@ -82,6 +82,7 @@ class System : public gui::System, public core::ProfileStore {
   using gui::System::messageBox;
   int messageBox(const gui::Form* owner, const gui::MixedText& text, const std::string& caption,
                  unsigned flags) override;
+  void shellOpen(const gui::Form* owner, const std::string& target) override;
   std::string programPath() override;
   bool fileExists(const std::string& path) override;
   bool folderExists(const std::string& path) override;

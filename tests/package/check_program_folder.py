@@ -1,12 +1,14 @@
 """Checks a Windows program folder as it would be copied to a Windows machine: both files are
 built for the folder's architecture, import nothing but DLLs that every Windows has, and the
-update library exports iUpdate by its plain name. In the 32-bit folder, iUpdate must leave its
+update library exports iUpdate by its plain name; the program carries its icon, version and
+manifest, and the help file lies beside it. In the 32-bit folder, iUpdate must leave its
 arguments to the caller (cdecl): a 32-bit caller that cannot run it here still relies on that.
 
     check_program_folder.py win32|win64 FOLDER
 """
 
 import re
+import struct
 import subprocess
 import sys
 import unittest
@@ -62,6 +64,24 @@ class ProgramFolder(unittest.TestCase):
         returns = re.findall(r"\tret\b.*", code)
         self.assertTrue(returns)
         self.assertEqual([r for r in returns if "$" in r], [])
+
+    def test_program_carries_its_icon_pictures_version_and_manifest_and_the_help_file_lies_beside(
+            self):
+        data = (folder / "wallpaper.exe").read_bytes()
+        pictures = ("STARTJPEG", "LOGOJPEG", "BANDJPEG", "ABOUTJPEG")
+        for text in ("ProductName", "Varnok Wallpaper 2008", "2008 Build 280", *pictures):
+            with self.subTest(text):
+                self.assertIn(text.encode("utf-16-le"), data)
+        self.assertIn(b"Microsoft.Windows.Common-Controls", data)
+        self.assertIn(b"<dpiAware", data)
+        headers = objdump_output("-h", folder / "wallpaper.exe")
+        self.assertIn(".rsrc", headers)
+        # An .ico's images are 40-byte bitmap headers of width N, height 2N, 32 bits a pixel.
+        for size in (16, 32, 48):
+            with self.subTest(icon=size):
+                self.assertIn(struct.pack("<IiiHH", 40, size, 2 * size, 1, 32), data)
+        self.assertEqual((folder / "help_russian.chm").read_bytes()[:4], b"ITSF")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -260,8 +260,9 @@ std::unique_ptr<gui::FileDialog> Factory::fileDialog(const gui::FileDialogArgs& 
   return dialog;
 }
 
-std::unique_ptr<gui::NotifyIcon> Factory::notifyIcon(gui::Form&, const std::string&,
+std::unique_ptr<gui::NotifyIcon> Factory::notifyIcon(gui::Form&, const std::string& hint,
                                                      gui::PopupMenu&) {
+  notifyIconHint = hint;
   return std::make_unique<NotifyIcon>();
 }
 

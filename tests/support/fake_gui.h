@@ -97,6 +97,15 @@ class ListBox : public ControlState<gui::ListBox> {
   void remove(std::int64_t index) override;
   // Items are kItemHeight pixels high, the first at the top.
   std::int64_t itemAtPos(int x, int y) const override;
+  int itemHeight() const override { return kItemHeight; }
+  // A client area 100 wide at screen point (1000, 200); 6 pixels a letter.
+  int clientWidth() const override { return 100; }
+  int textWidth(const std::string& text) const override {
+    return 6 * static_cast<int>(text.size());
+  }
+  gui::Point clientToScreen(gui::Point point) const override {
+    return {point.x + 1000, point.y + 200};
+  }
   const std::vector<std::string>& items() const { return items_; }
   static constexpr int kItemHeight = 13;
 
@@ -318,6 +327,7 @@ class Factory : public gui::Factory {
   std::map<std::string, FileDialog*> dialogs;
   std::map<std::string, Form*> forms;  // the windows that still exist
   Clock clock;
+  std::string notifyIconHint;
 
  private:
   const std::map<std::string, std::pair<int, int>>& pictures_;
@@ -378,6 +388,9 @@ class System : public gui::System, public core::ProfileStore {
   using gui::System::messageBox;
   int messageBox(const gui::Form* owner, const gui::MixedText& text, const std::string& caption,
                  unsigned flags) override;
+  void shellOpen(const gui::Form* owner, const std::string& target) override {
+    shellOpened.push_back({owner, target});
+  }
   std::string programPath() override { return programPath_; }
   bool fileExists(const std::string& path) override { return files.count(path) != 0; }
   bool folderExists(const std::string& path) override;
@@ -434,7 +447,8 @@ class System : public gui::System, public core::ProfileStore {
   gui::Handler duringUpdateCall;        // runs inside each call, to look at the program then
   int librariesLoaded = 0;              // and not yet freed
   std::vector<MessageBoxCall> messageBoxes;
-  std::map<std::string, std::string> resources;  // "TYPE/NAME" -> bytes
+  std::vector<std::pair<const gui::Form*, std::string>> shellOpened;  // owner, target
+  std::map<std::string, std::string> resources;                       // "TYPE/NAME" -> bytes
   DesktopWallpaper desktop;
   // Runs while a box is open, standing for what the box's message loop dispatches meanwhile.
   std::function<void()> whileBoxOpen;

@@ -63,4 +63,7 @@ int hot_key(const Arguments& args);
 
 int corner_window(const Arguments& args);
 
+int remove_tray_icon(const Arguments& args);
+int taskbar_created(const Arguments& args);
+
 }  // namespace commands

@@ -59,6 +59,8 @@ Handles are hexadecimal (0x1003e); numbers decimal or 0x hexadecimal. Texts are 
   corner-window W H   a borderless W x H window in the screen's lower right corner, in front;
                    prints its handle, then "click X Y" (screen) for each left press on it;
                    stays until killed
+  remove-tray-icon H ID   delete the notification-area icon ID of window H, as a shell restart does
+  taskbar-created H       post "TaskbarCreated" to H, as the shell does when it is back
 )";
 
 struct Command {
@@ -96,6 +98,8 @@ const std::vector<Command> kCommands = {
     {"hold-file", commands::hold_file, {}},
     {"hot-key", commands::hot_key, {"hold"}},
     {"corner-window", commands::corner_window, {}},
+    {"remove-tray-icon", commands::remove_tray_icon, {}},
+    {"taskbar-created", commands::taskbar_created, {}},
 };
 
 // The arguments in UTF-8: the narrow argv of a Windows program is in the ANSI code page.
