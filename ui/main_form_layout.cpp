@@ -20,7 +20,9 @@ void TMainForm::createControls() {
       {"TMainForm", std::string(core::kAppTitle), 689, 394, true, false, TextKind::SystemAnsi});
   gui::Form* w = window.get();
   auto at = [](const char* name, gui::Control* parent, Rect rect, std::string text = {}) {
-    return ControlArgs{name, parent, rect, std::move(text), TextKind::Interface, true};
+    ControlArgs args{name, parent, rect, std::move(text)};
+    args.skinned = true;
+    return args;
   };
 
   pnl_left = factory_.panel(at("pnl_left", w, {0, 0, 125, 360}));

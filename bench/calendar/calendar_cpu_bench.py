@@ -15,27 +15,11 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from process_time import cpu_ticks, wait_settled  # noqa: E402
+
 RUN_S = 60
 TICKS = os.sysconf("SC_CLK_TCK")
-
-
-def cpu_ticks(pid):
-    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime, stime
-
-
-def wait_settled(pid, limit_s=90):
-    """Waits until start-up is over: the CPU time stops growing for two seconds."""
-    deadline = time.monotonic() + limit_s
-    last, still_since = cpu_ticks(pid), time.monotonic()
-    while time.monotonic() < deadline:
-        time.sleep(0.5)
-        now = cpu_ticks(pid)
-        if now > last + 1:
-            last, still_since = now, time.monotonic()
-        elif time.monotonic() - still_since >= 2:
-            return
-    raise RuntimeError(f"process {pid} did not settle within {limit_s} s")
 
 
 def cpu_over_a_run(program_dir, shown):

@@ -15,6 +15,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from process_time import cpu_ticks, wait_settled  # noqa: E402
+
 ENTRIES = 10_000
 IDLE_S = 60
 
@@ -57,12 +60,6 @@ def start(exe):
                             stderr=subprocess.DEVNULL, start_new_session=True)
 
 
-def cpu_ticks(pid):
-    """utime + stime of the whole process, in clock ticks."""
-    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])
-
-
 def cpu_ms(pid):
     """The CPU time of the process's threads in milliseconds, to the microsecond: an idle
     window uses less than a clock tick in a minute, too little for utime and stime to tell."""
@@ -83,20 +80,6 @@ def resident_kb(pid):
         if line.startswith("VmRSS:"):
             return int(line.split()[1])
     raise RuntimeError(f"no VmRSS for process {pid}")
-
-
-def wait_settled(pid, limit_s=90):
-    """Waits until start-up is over: the CPU time stops growing for two seconds."""
-    deadline = time.monotonic() + limit_s
-    last, still_since = cpu_ticks(pid), time.monotonic()
-    while time.monotonic() < deadline:
-        time.sleep(0.5)
-        now = cpu_ticks(pid)
-        if now > last + 1:
-            last, still_since = now, time.monotonic()
-        elif time.monotonic() - still_since >= 2:
-            return
-    raise RuntimeError(f"process {pid} did not settle within {limit_s} s")
 
 
 def main():

@@ -16,6 +16,17 @@ namespace {
 
 constexpr wchar_t kPanelClass[] = L"WallpaperPanel";
 
+// The size of a text in a control's own font.
+SIZE textExtent(HWND control, const std::wstring& text) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return size;
+}
+
 class Panel : public ChildWindow<gui::Panel> {
  public:
   explicit Panel(const gui::ControlArgs& args) {
@@ -101,13 +112,7 @@ class Label : public TextChildWindow<gui::Label> {
   }
   // Labels size themselves to their text.
   void fitToText() {
-    std::wstring text = widen(text_, kind_);
-    HDC dc = GetDC(hwnd_);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd_, dc);
+    SIZE size = textExtent(hwnd_, widen(text_, kind_));
     SetWindowPos(hwnd_, nullptr, 0, 0, size.cx + 2, size.cy, SWP_NOMOVE | SWP_NOZORDER);
   }
   gui::LabelLook look_;
@@ -184,14 +189,7 @@ class ListBox : public ChildWindow<gui::ListBox> {
     return area.right;
   }
   int textWidth(const std::string& text) const override {
-    std::wstring wide = widen(text, kind_);
-    HDC dc = GetDC(hwnd_);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd_, dc);
-    return size.cx;
+    return textExtent(hwnd_, widen(text, kind_)).cx;
   }
   gui::Point clientToScreen(gui::Point point) const override {
     POINT screen{point.x, point.y};
