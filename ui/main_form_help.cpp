@@ -24,5 +24,5 @@ void TMainForm::mm_Help2Click() {
 void TMainForm::mm_UpdateClick() { system_.shellOpen(window.get(), std::string(core::kMakerSite)); }
 
 void TMainForm::mm_AboutClick() {
-  if (about_) about_->form().show();
+  if (about_) about_->form().showModal();
 }

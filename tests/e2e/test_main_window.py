@@ -177,8 +177,11 @@ class MainWindow(WallpaperTest):
             "ICQ: 100000002", "Site: www.example.com"])
         left, top, right, bottom = self.driver.rect(about)
         self.assertGreaterEqual((right - left, bottom - top), (599, 398))
+        self.assertFalse(self.driver.enabled(self.app.window), "the about window is modal")
         self.driver.close(about)
         harness.wait_until(lambda: not self.driver.visible(about), what="the about window to close")
+        harness.wait_until(lambda: self.driver.enabled(self.app.window),
+                           what="the main window to take input again")
 
 
 if __name__ == "__main__":
