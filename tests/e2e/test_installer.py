@@ -45,10 +45,12 @@ def reg_value(key, name):
     code, out = reg("query", key, "/v", name)
     if code != 0:
         return None
+    # "    <name>    <type>    <data>"; the name may hold spaces.
     for line in out.splitlines():
-        parts = line.strip().split(None, 2)
-        if parts and parts[0] == name:
-            return parts[2] if len(parts) == 3 else ""
+        line = line.strip()
+        if line.startswith(name + " "):
+            _type, _, data = line[len(name):].strip().partition(" ")
+            return data.strip()
     return None
 
 
@@ -63,11 +65,27 @@ class InstallerTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
         self.win_folder = harness.windows_path(self.folder)
 
-    def test_silent_install_then_uninstall_keeps_the_users_files(self):
+    def install(self):
         # /D= comes last and unquoted, as NSIS reads it.
         setup = harness.start(INSTALLER, args=("/S", f"/D={self.win_folder}"))
         self.addCleanup(setup.stop)
         self.assertEqual(setup.wait_exit(120), 0, setup.output())
+
+    def uninstall(self):
+        uninstall = harness.start(self.folder / "uninstall.exe", args=("/S",))
+        self.addCleanup(uninstall.stop)
+        # The uninstaller runs on from a copy in the temporary folder.
+        harness.wait_until(lambda: not (self.folder / "uninstall.exe").exists(), 60,
+                           what="the uninstaller to finish")
+        harness.wait_until(lambda: reg_value(UNINSTALL_KEY, "DisplayName") is None, 30,
+                           what="the uninstall entry to go")
+
+    def set_run_value(self, command):
+        self.assertEqual(reg("add", RUN_KEY, "/v", RUN_VALUE, "/d", command, "/f")[0], 0)
+        self.addCleanup(reg, "delete", RUN_KEY, "/v", RUN_VALUE, "/f")
+
+    def test_silent_install_then_uninstall_keeps_the_users_files(self):
+        self.install()
         for name in PROGRAM_FILES:
             self.assertTrue((self.folder / name).is_file(), name)
         shortcut = start_menu_folder() / "Varnok Wallpaper" / "Varnok Wallpaper.lnk"
@@ -82,18 +100,11 @@ class InstallerTest(unittest.TestCase):
         self.addCleanup(program.stop)
         Driver().wait_window(prefix="Varnok Wallpaper 2008", cls="TMainForm", timeout_ms=30000)
         (self.folder / "mine.wlt").write_bytes(b"C:\\pictures\\a.jpg\r\n")
-        own_run_value = f'"{self.win_folder}\\wallpaper.exe"'
-        self.assertEqual(reg("add", RUN_KEY, "/v", RUN_VALUE, "/d", own_run_value, "/f")[0], 0)
+        self.set_run_value(f'"{self.win_folder}\\wallpaper.exe"')
 
-        uninstall = harness.start(self.folder / "uninstall.exe", args=("/S",))
-        self.addCleanup(uninstall.stop)
-        # The uninstaller runs on from a copy in the temporary folder; the running program
-        # ends first, saving its settings, which the silent uninstall keeps.
-        program.wait_exit(60)
-        harness.wait_until(lambda: not (self.folder / "uninstall.exe").exists(), 60,
-                           what="the uninstaller to finish")
-        harness.wait_until(lambda: reg_value(UNINSTALL_KEY, "DisplayName") is None, 30,
-                           what="the uninstall entry to go")
+        self.uninstall()
+        # The running program ended first, saving its settings, which a silent uninstall keeps.
+        program.wait_exit(10)
         for name in PROGRAM_FILES:
             self.assertFalse((self.folder / name).exists(), name)
         self.assertFalse(shortcut.parent.exists())
@@ -101,6 +112,13 @@ class InstallerTest(unittest.TestCase):
         self.assertEqual((self.folder / "mine.wlt").read_bytes(), b"C:\\pictures\\a.jpg\r\n")
         self.assertTrue((self.folder / "wallpaper.ini").is_file())
 
+    def test_the_start_with_windows_value_of_another_copy_stays(self):
+        self.install()
+        other = '"C:\\portable\\wallpaper.exe"'
+        self.set_run_value(other)
+        self.uninstall()
+        self.assertEqual(reg_value(RUN_KEY, RUN_VALUE), other)
+        self.assertFalse(self.folder.exists())
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)  # the skip says why
