@@ -38,20 +38,25 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "Varnok"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
-; The running program is asked to end the way a log-off ends it: WM_QUERYENDSESSION (it saves
-; its list and settings and never objects), WM_ENDSESSION, then its process ends. Its own Exit
-; command asks for confirmation, and a silent uninstall has nobody to answer.
+; The running program, when it runs from this folder, is asked to end the way a log-off ends
+; it: WM_QUERYENDSESSION (it saves its list and settings and never objects), WM_ENDSESSION, then
+; its process ends. Its own Exit command asks for confirmation, and a silent uninstall has
+; nobody to answer. A copy running from another folder holds none of these files and stays.
 !macro CLOSE_PROGRAM
   FindWindow $0 "TMainForm"
   ${If} $0 <> 0
-    SendMessage $0 ${WM_QUERYENDSESSION} 0 0 $1 /TIMEOUT=10000
-    ; Sent after the first, so it returns once the save has run.
-    SendMessage $0 ${WM_ENDSESSION} 1 0 $1 /TIMEOUT=10000
     System::Call 'user32::GetWindowThreadProcessId(p r0, *i .r1)'
-    System::Call 'kernel32::OpenProcess(i 0x100001, i 0, i r1) p .r2'
+    ; PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE
+    System::Call 'kernel32::OpenProcess(i 0x101001, i 0, i r1) p .r2'
     ${If} $2 P<> 0
-      System::Call 'kernel32::TerminateProcess(p r2, i 0)'
-      System::Call 'kernel32::WaitForSingleObject(p r2, i 10000)'
+      System::Call 'kernel32::QueryFullProcessImageNameW(p r2, i 0, w .r3, *i ${NSIS_MAX_STRLEN})'
+      ${If} $3 == "$INSTDIR\wallpaper.exe"
+        SendMessage $0 ${WM_QUERYENDSESSION} 0 0 $1 /TIMEOUT=10000
+        ; Sent after the first, so it returns once the save has run.
+        SendMessage $0 ${WM_ENDSESSION} 1 0 $1 /TIMEOUT=10000
+        System::Call 'kernel32::TerminateProcess(p r2, i 0)'
+        System::Call 'kernel32::WaitForSingleObject(p r2, i 10000)'
+      ${EndIf}
       System::Call 'kernel32::CloseHandle(p r2)'
     ${EndIf}
   ${EndIf}

@@ -11,7 +11,7 @@ from pathlib import Path
 
 import harness
 from build_paths import WINE
-from harness import PROGRAM_DIR, Driver
+from harness import PROGRAM_DIR, Driver, ProgramFolder
 
 ROOT = Path(__file__).resolve().parents[2]
 VERSION = (ROOT / "VERSION").read_text().split()[0]
@@ -112,13 +112,19 @@ class InstallerTest(unittest.TestCase):
         self.assertEqual((self.folder / "mine.wlt").read_bytes(), b"C:\\pictures\\a.jpg\r\n")
         self.assertTrue((self.folder / "wallpaper.ini").is_file())
 
-    def test_the_start_with_windows_value_of_another_copy_stays(self):
+    def test_another_copy_keeps_running_and_keeps_its_start_with_windows_value(self):
         self.install()
-        other = '"C:\\portable\\wallpaper.exe"'
+        portable = ProgramFolder(["wallpaper.exe"])
+        self.addCleanup(portable.remove)
+        program = harness.start(portable.path("wallpaper.exe"))
+        self.addCleanup(program.stop)
+        Driver().wait_window(prefix="Varnok Wallpaper 2008", cls="TMainForm", timeout_ms=30000)
+        other = f'"{portable.windows_path("wallpaper.exe")}"'
         self.set_run_value(other)
         self.uninstall()
         self.assertEqual(reg_value(RUN_KEY, RUN_VALUE), other)
         self.assertFalse(self.folder.exists())
+        self.assertIsNone(program.process.poll())
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)  # the skip says why
