@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/version.h"
+
 namespace core {
 
 inline constexpr std::string_view kAppTitle = "Varnok Wallpaper 2008";
 inline constexpr std::string_view kListCaptionInfix = " - Wallpaper List: ";
 
-// The build the about window shows and the update check compares with the published one.
-inline constexpr std::string_view kBuild = "280";
 // The update check's library, in the program's folder, and the version file it reads.
 inline constexpr std::string_view kUpdateLibraryFile = "Plug-Ins\\quellor.dll";
 inline constexpr std::string_view kVersionFileUrl = "http://www.example.com/download/update.ver";
