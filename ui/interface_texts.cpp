@@ -2,8 +2,8 @@
 
 #include "core/cp1251.h"
 #include "ui/main_form.h"
-#include "ui/settings_form.h"
 #include "ui/preview_form.h"
+#include "ui/settings_form.h"
 #include "ui/simple_form.h"
 
 void TMainForm::ApplyInterfaceTexts() {

@@ -47,8 +47,7 @@ constexpr int kHotKeyRowHeight = 24;
 
 TSettingsForm::TSettingsForm(gui::Factory& factory, gui::System& system, TMainForm& main,
                              TCalendarForm& calendar)
-    : SimpleForm(factory,
-                 {"TSettingsForm", "", 426, 352, true, false, gui::TextKind::Interface}),
+    : SimpleForm(factory, {"TSettingsForm", "", 426, 352, true, false, gui::TextKind::Interface}),
       factory_(factory),
       system_(system),
       main_(main),
@@ -95,8 +94,7 @@ void TSettingsForm::createWallpaperPage() {
       {core::cp1251("По центру"), core::cp1251("Рядом"), core::cp1251("Растянуть")});
   ChckBx_ad = factory_.checkBox(at("ChckBx_ad", page, {16, 112, kCheckWidth, kCheckHeight}));
   GrpBx_SFW = factory_.groupBox(at("GrpBx_SFW", page, {16, 144, 369, 73}));
-  ChckBx_OnStart =
-      factory_.checkBox(at("ChckBx_OnStart", page, {32, 168, 337, kCheckHeight}));
+  ChckBx_OnStart = factory_.checkBox(at("ChckBx_OnStart", page, {32, 168, 337, kCheckHeight}));
   ChckBx_OnExit = factory_.checkBox(at("ChckBx_OnExit", page, {32, 192, 337, kCheckHeight}));
 }
 
@@ -110,12 +108,12 @@ void TSettingsForm::createCalendarPage() {
     auto row = static_cast<std::size_t>(i);
     lbl_Color[row] = factory_.label(at("lbl_Color" + n, page, {kCheckLeft, top + 4, 200, 13}),
                                     gui::LabelLook::Plain);
-    ClrBx_Color[row] = factory_.colorBox(
-        at("ClrBx_Color" + n, page, {kColorBoxLeft, top, kColorBoxWidth, 22}));
+    ClrBx_Color[row] =
+        factory_.colorBox(at("ClrBx_Color" + n, page, {kColorBoxLeft, top, kColorBoxWidth, 22}));
   }
   int hintTop = kColorTop + kColorCount * kColorRowHeight + 4;
-  lbl_Hint = factory_.label(at("lbl_Hint", page, {kCheckLeft, hintTop, 170, 13}),
-                            gui::LabelLook::Plain);
+  lbl_Hint =
+      factory_.label(at("lbl_Hint", page, {kCheckLeft, hintTop, 170, 13}), gui::LabelLook::Plain);
   lbl_Transparent = factory_.label(at("lbl_Transparent", page, {190, hintTop, 60, 13}, "Fuchsia"),
                                    gui::LabelLook::Fuchsia);
 }

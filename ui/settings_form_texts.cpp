@@ -20,11 +20,14 @@ void TSettingsForm::ApplyInterfaceTexts() {
   ChckBx_ad->setText(cp1251("Устанавливать обои на Active Desktop"));
   TbSht_Calendar->setText(cp1251("Календарь"));
   ChckBx_Calendar->setText(cp1251("Включить"));
-  const char* colorLabels[kColorCount] = {
-      "Цвет фона заголовка",           "Цвет шрифта заголовка",
-      "Цвет фона месяца",              "Цвет шрифта активного месяца",
-      "Цвет шрифта неактивного месяца", "Цвет фона выходных",
-      "Цвет панели времени",           "Цвет шрифта времени"};
+  const char* colorLabels[kColorCount] = {"Цвет фона заголовка",
+                                          "Цвет шрифта заголовка",
+                                          "Цвет фона месяца",
+                                          "Цвет шрифта активного месяца",
+                                          "Цвет шрифта неактивного месяца",
+                                          "Цвет фона выходных",
+                                          "Цвет панели времени",
+                                          "Цвет шрифта времени"};
   for (std::size_t row = 0; row < lbl_Color.size(); ++row) {
     lbl_Color[row]->setText(cp1251(colorLabels[row]));
   }

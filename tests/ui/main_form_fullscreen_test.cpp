@@ -57,7 +57,8 @@ TEST_F(FullScreenWatchTest, HoldsRotationAndHidesTheCalendarThenBringsBothBack) 
   EXPECT_FALSE(main().PausedByFullScreen);
 
   step();
-  EXPECT_EQ(timer(main().Tmr_ChangeWallpaper).periodsStarted, starts + 1) << "running periods go on";
+  EXPECT_EQ(timer(main().Tmr_ChangeWallpaper).periodsStarted, starts + 1)
+      << "running periods go on";
   EXPECT_EQ(timer(main().Tmr_ChangeWallpaperTime).periodsStarted, starts + 1);
 }
 
