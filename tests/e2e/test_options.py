@@ -119,7 +119,10 @@ class Options(WallpaperTest):
         harness.wait_until(lambda: hot_key_state(MOD_SHIFT | MOD_CONTROL, 0x7B) == "free",
                            what="the cleared row's combination to be released")
         self.assertEqual(hot_key_state(CTRL_ALT, ord("W")), "taken")
-        hot_keys = self.app.ini()["HOTKEYS"]
+        # The settings file is written after the hot keys are registered.
+        hot_keys = harness.wait_until(
+            lambda: (keys := (self.app.ini() or {}).get("HOTKEYS", {})).get("Hotkey6") == "" and keys,
+            what="the hot keys written")
         self.assertEqual(hot_keys["Hotkey0"], "Ctrl+Alt+W")
         self.assertEqual(hot_keys["Hotkey6"], "")
 
@@ -176,8 +179,9 @@ class Options(WallpaperTest):
         self.driver.click(autorun)
         self.driver.click(self.driver.find_child(dialog, cls="Button", text="Применить"))
         harness.wait_until(lambda: run_value() is None, what="the log-on value to go")
-        harness.wait_until(lambda: self.app.ini()["GENERAL"]["StartWithWin"] == "0",
-                           what="the settings written again")
+        harness.wait_until(
+            lambda: (self.app.ini() or {}).get("GENERAL", {}).get("StartWithWin") == "0",
+            what="the settings written again")
 
 
 if __name__ == "__main__":

@@ -109,10 +109,11 @@ class StartUp(WallpaperTest):
         self.driver.drop_files(self.app.window, self.picture("a.bmp"))
         harness.wait_until(lambda: self.app.list_items().items == ["a.bmp"], what="the drop")
         self.driver.post(self.app.window, 0x0011)  # WM_QUERYENDSESSION
-        harness.wait_until(lambda: self.folder.path("Default.wlt").exists(),
+        default_list = self.folder.windows_path("Default.wlt")
+        # The settings file is written key by key after the list: wait for the last of them.
+        harness.wait_until(lambda: self.folder.path("Default.wlt").exists() and
+                           (self.app.ini() or {}).get("GENERAL", {}).get("szSpisok") == default_list,
                            what="the save at the shut-down query")
-        self.assertEqual(self.app.ini()["GENERAL"]["szSpisok"],
-                         self.folder.windows_path("Default.wlt"))
         self.assertIsNone(self.app.program.process.poll())
 
         self.driver.drop_files(self.app.window, self.picture("b.bmp"))
