@@ -1,10 +1,8 @@
 // The full-screen watch: while a full-screen application has the foreground, rotation is held
 // and the desktop calendar is taken off the screen; both come back when it leaves.
 
-#include <string>
-
-#include "core/cp1251.h"
 #include "core/full_screen.h"
+#include "core/rotation_state.h"
 #include "desktop/calendar_form.h"
 #include "ui/main_form.h"
 #include "ui/settings_form.h"
@@ -15,17 +13,13 @@ void TMainForm::tmr_FullscreenTimer() {
   const core::WatchStep step = core::watchStep(
       {core::IsFullScreenApp(windows), RotationOn, options_->CalendarOn, PausedByFullScreen});
   if (step.rotation == core::RotationMove::Hold) {
-    btn_ED_Timer->setText(core::cp1251("Выкл."));
-    Tmr_ChangeWallpaper->setEnabled(false);
-    Tmr_ChangeWallpaperTime->setEnabled(false);
+    carryOut(core::rotationOutcome(rotationState(), core::RotationEvent::FullScreenFound));
+    // Every step of the hold starts the interval again, also once it is paused.
     SecondsLeft = SpnEdt_Min->value() * 60;
-    lbl_time->setText(std::to_string(SecondsLeft));
+    showCountdown();
   } else if (step.rotation == core::RotationMove::Resume) {
-    btn_ED_Timer->setText(core::cp1251("Вкл."));
-    // Running timers keep their periods; held ones start fresh ones.
-    for (gui::Timer* timer : {Tmr_ChangeWallpaper.get(), Tmr_ChangeWallpaperTime.get()}) {
-      if (!timer->enabled()) timer->setEnabled(true);
-    }
+    // Held timers start fresh periods; running ones keep theirs.
+    carryOut(core::rotationOutcome(rotationState(), core::RotationEvent::FullScreenGone));
   }
   if (step.calendar == core::CalendarMove::Hide) calendar_->form().hide();
   if (step.calendar == core::CalendarMove::Show) calendar_->form().show();
