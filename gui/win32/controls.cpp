@@ -1,31 +1,16 @@
 #include "gui/win32/controls.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <vector>
 
 #include "gui/win32/child_window.h"
-#include "gui/win32/hint.h"
 #include "gui/win32/window_class.h"
 
 namespace win32 {
 namespace {
 
 constexpr wchar_t kPanelClass[] = L"WallpaperPanel";
-
-// The size of a text in a control's own font.
-SIZE textExtent(HWND control, const std::wstring& text) {
-  HDC dc = GetDC(control);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(control, dc);
-  return size;
-}
 
 class Panel : public ChildWindow<gui::Panel> {
  public:
@@ -116,160 +101,6 @@ class Label : public TextChildWindow<gui::Label> {
     SetWindowPos(hwnd_, nullptr, 0, 0, size.cx + 2, size.cy, SWP_NOMOVE | SWP_NOZORDER);
   }
   gui::LabelLook look_;
-};
-
-class ListBox : public ChildWindow<gui::ListBox> {
- public:
-  explicit ListBox(const gui::ControlArgs& args) : kind_(args.textKind) {
-    adopt(createChild(L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, 0,
-                      args));
-    SendMessageW(hwnd_, LB_SETITEMHEIGHT, 0, kItemHeight);
-    // Replaced by hand: the common controls' subclassing looks up a window property on every
-    // message, which makes each of a long list's adds several times dearer under Wine.
-    systemProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(keysAndDragging)));
-  }
-  ~ListBox() override {
-    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProc_));
-  }
-  void add(const std::string& item) override {
-    SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(item, kind_).c_str()));
-  }
-  void assign(const std::vector<std::string>& items) override {
-    SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
-    append(items);
-  }
-  void append(const std::vector<std::string>& items) override {
-    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    std::size_t bytes = 0;
-    for (const auto& item : items) bytes += (item.size() + 1) * sizeof(wchar_t);
-    SendMessageW(hwnd_, LB_INITSTORAGE, items.size(), static_cast<LPARAM>(bytes));
-    for (const auto& item : items) add(item);
-    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(hwnd_, nullptr, TRUE);
-  }
-  void insert(std::int64_t index, const std::string& item) override {
-    SendMessageW(hwnd_, LB_INSERTSTRING, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(widen(item, kind_).c_str()));
-  }
-  void remove(std::int64_t index) override {
-    SendMessageW(hwnd_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
-  }
-  std::int64_t itemAtPos(int x, int y) const override {
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    const std::int64_t count = this->count();
-    if (x < client.left || x >= client.right || y < client.top || y >= client.bottom) {
-      return count;
-    }
-    const std::int64_t index = SendMessageW(hwnd_, LB_GETTOPINDEX, 0, 0) + y / kItemHeight;
-    return std::min(index, count);
-  }
-  std::int64_t count() const override { return SendMessageW(hwnd_, LB_GETCOUNT, 0, 0); }
-  std::string item(std::int64_t index) const override {
-    LRESULT length = SendMessageW(hwnd_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR) return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(hwnd_, LB_GETTEXT, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return narrow(text, kind_);
-  }
-  std::int64_t itemIndex() const override { return SendMessageW(hwnd_, LB_GETCURSEL, 0, 0); }
-  void setItemIndex(std::int64_t index) override {
-    if (index < 0 || index >= count()) index = -1;
-    SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  }
-  int itemHeight() const override {
-    return static_cast<int>(SendMessageW(hwnd_, LB_GETITEMHEIGHT, 0, 0));
-  }
-  int clientWidth() const override {
-    RECT area;
-    GetClientRect(hwnd_, &area);
-    return area.right;
-  }
-  int textWidth(const std::string& text) const override {
-    return textExtent(hwnd_, widen(text, kind_)).cx;
-  }
-  gui::Point clientToScreen(gui::Point point) const override {
-    POINT screen{point.x, point.y};
-    ClientToScreen(hwnd_, &screen);
-    return {screen.x, screen.y};
-  }
-  void onCommand(WORD code) override {
-    if (code == LBN_SELCHANGE) fire(onClick);
-    if (code == LBN_DBLCLK) fire(onDoubleClick);
-  }
-  HBRUSH onColor(HDC dc) override {
-    SetBkColor(dc, kListColor);
-    return listBrush();
-  }
-
- private:
-  static constexpr int kItemHeight = 13;
-
-  // A press on an item and a move past the system's drag distance drag that item; while the
-  // button is down the selection stays on it, and the release drops it where the mouse is.
-  static LRESULT CALLBACK keysAndDragging(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = static_cast<ListBox*>(
-        reinterpret_cast<ChildNotifications*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
-    if (!self) return CallWindowProcW(systemProc_, hwnd, message, wParam, lParam);
-    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    if (message == WM_MOUSEMOVE || message == WM_MOUSELEAVE || message == WM_LBUTTONDOWN) {
-      hintMouseMessage(hwnd, self, message, lParam);
-    }
-    switch (message) {
-      case WM_KEYUP:
-        if (self->onKeyUp) fire([&] { self->onKeyUp(static_cast<std::uint16_t>(wParam)); });
-        break;
-      case WM_LBUTTONDOWN:
-        self->pressedAt_ = point;
-        self->pressed_ = self->onDragDrop && self->itemAtPos(point.x, point.y) < self->count();
-        self->dragging_ = false;
-        break;
-      case WM_MOUSEMOVE:
-        if (!self->pressed_ || !(wParam & MK_LBUTTON)) break;
-        if (std::abs(point.x - self->pressedAt_.x) > GetSystemMetrics(SM_CXDRAG) ||
-            std::abs(point.y - self->pressedAt_.y) > GetSystemMetrics(SM_CYDRAG)) {
-          self->dragging_ = true;
-        }
-        if (self->dragging_) {
-          LPCSTR cursor = self->accepts(point) ? IDC_ARROW : IDC_NO;
-          SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(cursor)));
-        }
-        return 0;
-      case WM_LBUTTONUP: {
-        // Read first: the release of the capture below resets it.
-        const bool dropped = self->dragging_;
-        self->pressed_ = self->dragging_ = false;
-        LRESULT result = CallWindowProcW(systemProc_, hwnd, message, wParam, lParam);
-        if (dropped && self->accepts(point)) fire([&] { self->onDragDrop(point.x, point.y); });
-        return result;
-      }
-      case WM_CAPTURECHANGED:
-        self->pressed_ = self->dragging_ = false;
-        break;
-      default:
-        break;
-    }
-    return CallWindowProcW(systemProc_, hwnd, message, wParam, lParam);
-  }
-
-  // Within the client area, and the list takes it.
-  bool accepts(POINT point) {
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    if (!PtInRect(&client, point) || !onDragOver) return false;
-    bool accept = false;
-    fire([&] { accept = onDragOver(point.x, point.y); });
-    return accept;
-  }
-
-  static inline WNDPROC systemProc_ = nullptr;  // the same for every list box
-  gui::TextKind kind_;
-  POINT pressedAt_{};
-  bool pressed_ = false;
-  bool dragging_ = false;
 };
 
 class SpinEdit : public ChildWindow<gui::SpinEdit> {
@@ -364,9 +195,6 @@ std::unique_ptr<gui::Button> makeButton(const gui::ControlArgs& args) {
 }
 std::unique_ptr<gui::Label> makeLabel(const gui::ControlArgs& args, gui::LabelLook look) {
   return std::make_unique<Label>(args, look);
-}
-std::unique_ptr<gui::ListBox> makeListBox(const gui::ControlArgs& args) {
-  return std::make_unique<ListBox>(args);
 }
 std::unique_ptr<gui::SpinEdit> makeSpinEdit(const gui::ControlArgs& args, int minimum,
                                             int maximum) {

@@ -8,6 +8,9 @@
 namespace win32 {
 namespace {
 
+constexpr COLORREF kTrackColor = RGB(22, 22, 24);
+constexpr COLORREF kFrameColor = RGB(150, 150, 158);
+
 HFONT makeFont(int height, int weight, const wchar_t* face = L"MS Sans Serif") {
   return CreateFontW(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -49,6 +52,36 @@ void paintProgramPicture(HDC dc, const RECT& area, const wchar_t* name) {
   StretchDIBits(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, 0, 0,
                 static_cast<int>(picture.size.width), static_cast<int>(picture.size.height),
                 picture.bgra.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void fill(HDC dc, const RECT& area, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+}
+
+// The buttons' glossy band, light at the top to near black at the bottom, in a light frame.
+void paintGlossyFrame(HDC dc, const RECT& area, bool upsideDown) {
+  const int height = area.bottom - area.top;
+  for (int y = 0; y < height; ++y) {
+    const int step = upsideDown ? height - 1 - y : y;
+    const int shade = 110 - (90 * step) / (height > 1 ? height - 1 : 1);
+    fill(dc, {area.left, area.top + y, area.right, area.top + y + 1}, RGB(shade, shade, shade + 6));
+  }
+  HBRUSH frame = CreateSolidBrush(kFrameColor);
+  FrameRect(dc, &area, frame);
+  DeleteObject(frame);
+}
+
+// A small white triangle in the middle of an arrow button, pointing up or down.
+void paintArrowHead(HDC dc, const RECT& area, bool pointsUp) {
+  constexpr int kRows = 4;
+  const int middle = (area.left + area.right) / 2;
+  const int top = (area.top + area.bottom - kRows) / 2;
+  for (int row = 0; row < kRows; ++row) {
+    const int half = pointsUp ? row : kRows - 1 - row;
+    fill(dc, {middle - half, top + row, middle + half + 1, top + row + 1}, RGB(255, 255, 255));
+  }
 }
 
 }  // namespace
@@ -107,18 +140,7 @@ void paintSkinnedButton(const DRAWITEMSTRUCT& item, const std::wstring& caption)
   RECT area = item.rcItem;
   bool pressed = (item.itemState & ODS_SELECTED) != 0;
   bool disabled = (item.itemState & ODS_DISABLED) != 0;
-  int height = area.bottom - area.top;
-  for (int y = 0; y < height; ++y) {
-    int step = pressed ? height - 1 - y : y;
-    int shade = 110 - (90 * step) / (height > 1 ? height - 1 : 1);
-    RECT row{area.left, area.top + y, area.right, area.top + y + 1};
-    HBRUSH brush = CreateSolidBrush(RGB(shade, shade, shade + 6));
-    FillRect(dc, &row, brush);
-    DeleteObject(brush);
-  }
-  HBRUSH frame = CreateSolidBrush(RGB(150, 150, 158));
-  FrameRect(dc, &area, frame);
-  DeleteObject(frame);
+  paintGlossyFrame(dc, area, pressed);
   HGDIOBJ old = SelectObject(dc, interfaceFont());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, disabled ? RGB(120, 120, 126) : RGB(255, 255, 255));
@@ -130,6 +152,22 @@ void paintSkinnedButton(const DRAWITEMSTRUCT& item, const std::wstring& caption)
     RECT focus = area;
     InflateRect(&focus, -3, -3);
     DrawFocusRect(dc, &focus);
+  }
+}
+
+void paintScrollBar(HDC dc, const RECT& area, const core::ScrollBarLayout& layout,
+                    core::ScrollPart pressed) {
+  fill(dc, area, kTrackColor);
+  const RECT up{area.left, area.top, area.right, area.top + layout.arrow};
+  const RECT down{area.left, area.bottom - layout.arrow, area.right, area.bottom};
+  paintGlossyFrame(dc, up, pressed == core::ScrollPart::LineUp);
+  paintGlossyFrame(dc, down, pressed == core::ScrollPart::LineDown);
+  paintArrowHead(dc, up, true);
+  paintArrowHead(dc, down, false);
+  if (layout.thumbHeight > 0) {
+    const RECT thumb{area.left, area.top + layout.thumbTop, area.right,
+                     area.top + layout.thumbTop + layout.thumbHeight};
+    paintGlossyFrame(dc, thumb, pressed == core::ScrollPart::Thumb);
   }
 }
 

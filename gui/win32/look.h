@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/scroll_bar.h"
+
 namespace win32 {
 
 constexpr COLORREF kListColor = RGB(228, 233, 240);  // list box, spin edit and hints
@@ -20,6 +22,11 @@ HBRUSH panelBrush();
 // A push button of the main window: the glossy band, a light frame and its caption in white,
 // centred on one line; pressed, the band turns upside down.
 void paintSkinnedButton(const DRAWITEMSTRUCT& item, const std::wstring& caption);
+
+// A skinned list's scroll bar over the area: a dark track, arrows and thumb glossy and framed
+// like the buttons; the pressed part turns upside down.
+void paintScrollBar(HDC dc, const RECT& area, const core::ScrollBarLayout& layout,
+                    core::ScrollPart pressed);
 
 // The program's pictures, stretched over the area: the glossy header band (light grey at the
 // top to near black at the bottom), the logo (a landscape at dusk), the about window's artwork

@@ -13,4 +13,7 @@ namespace win32 {
 std::wstring widen(const std::string& bytes, gui::TextKind kind);
 std::string narrow(const std::wstring& text, gui::TextKind kind);
 
+// The size of a text in a control's own font.
+SIZE textExtent(HWND control, const std::wstring& text);
+
 }  // namespace win32

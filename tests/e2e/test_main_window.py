@@ -14,6 +14,9 @@ SIDE_BUTTONS = [("Список", 84), ("Файлы", 116), ("Обои", 148), ("
 HELP_MISSING = "Error 0x00000001! Refer to developer!"
 HINT_COLOUR = (228, 233, 240)
 LONG_NAME = "a picture with a name much too long for the list box to show whole.bmp"
+LB_GETTOPINDEX, LB_GETCURSEL = 0x018E, 0x0188
+ROWS_SHOWN = 201 // 13
+BAR_FRAME, BAR_TRACK = (150, 150, 158), (22, 22, 24)
 
 
 def setUpModule():
@@ -151,6 +154,59 @@ class MainWindow(WallpaperTest):
         harness.wait_until(lambda: not self.driver.visible(hint), what="the hint to go")
         self.driver.no_message_box(1000)  # longer than the hint's pause
         self.assertFalse(self.driver.visible(hint), "the short path fits the list")
+
+    def test_a_long_list_scrolls_by_its_own_dark_bar_and_a_short_one_has_none(self):
+        count = 40
+        self.start_with_list([self.picture(f"picture {n:02}.bmp") for n in range(count)])
+        list_box = self.app.list_box()
+        harness.wait_until(lambda: len(self.app.list_items().items) == count, what="the list")
+        left, top, right, bottom = self.driver.rect(list_box)
+        bar_x = right - 8
+
+        def top_row():
+            return self.driver.send(list_box, LB_GETTOPINDEX)
+
+        def screen():
+            shot = self.folder.path("bar.ppm")
+            harness.screenshot(shot)
+            return picture_files.read_ppm(shot)
+
+        def thumb_shown_at(thumb_top, thumb_bottom):
+            pixel = screen()
+            return (pixel(bar_x, thumb_top), pixel(bar_x, thumb_bottom)) == (BAR_FRAME, BAR_FRAME)
+
+        # The thumb follows the list as a selection scrolls it: down on the lower arrow, then
+        # just below the upper one with the dark track above the lower arrow.
+        self.driver.select(list_box, count - 1)
+        harness.wait_until(lambda: thumb_shown_at(bottom - 17, bottom - 17),
+                           what="the thumb at the bottom")
+        self.driver.select(list_box, 0)
+        harness.wait_until(lambda: thumb_shown_at(top + 16, top + 16), what="the thumb at the top")
+        self.assertEqual(screen()(bar_x, bottom - 20), BAR_TRACK)
+
+        xdotool("mousemove", str(bar_x), str(bottom - 8), "click", "1")
+        harness.wait_until(lambda: top_row() == 1, what="a row down by the lower arrow")
+        self.assertEqual(self.driver.send(list_box, LB_GETCURSEL), 0,
+                         "a press on the bar selects no entry")
+        xdotool("mousemove", str(bar_x), str(bottom - 20), "click", "1")
+        harness.wait_until(lambda: top_row() == 1 + ROWS_SHOWN, what="a view down by the track")
+
+        xdotool("mousemove", str(left + 20), str(top + 50), "click", "--repeat", "10", "4")
+        harness.wait_until(lambda: top_row() == 0, what="the wheel back to the top")
+        harness.wait_until(lambda: thumb_shown_at(top + 16, top + 16),
+                           what="the thumb to follow the wheel")
+
+        xdotool("mousemove", str(bar_x), str(top + 30), "mousedown", "1")
+        xdotool("mousemove", str(bar_x), str(bottom + 60))
+        xdotool("mouseup", "1")
+        harness.wait_until(lambda: top_row() == count - ROWS_SHOWN, what="the thumb dragged down")
+        harness.wait_until(lambda: thumb_shown_at(bottom - 17, bottom - 17),
+                           what="the thumb down on the lower arrow")
+
+        self.start_with_list([self.picture("a.bmp"), self.picture("b.bmp")])
+        harness.wait_until(lambda: len(self.app.list_items().items) == 2, what="the short list")
+        _, _, right, bottom = self.driver.rect(self.app.list_box())
+        self.assertEqual(screen()(right - 8, bottom - 8), HINT_COLOUR, "the list's colour, no bar")
 
     def test_help_opens_the_file_beside_the_program_or_says_it_is_missing(self):
         self.app.start(russian=True)  # the help viewer reads the file's title in code page 1251
