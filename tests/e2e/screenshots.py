@@ -9,7 +9,11 @@ from pathlib import Path
 import harness
 from wallpaper_app import Wallpaper, cp1251, ini_text
 
-NAMES = ["Закат над холмами.jpg", "Вечер.jpg", "Сумерки в горах.jpg", "Холмы.jpg", "Dusk.jpg"]
+# More than the list shows, so its scroll bar is in the picture too.
+NAMES = ["Закат над холмами.jpg", "Вечер.jpg", "Сумерки в горах.jpg", "Холмы.jpg", "Dusk.jpg",
+         "Долина.jpg", "Туман.jpg", "Перевал.jpg", "Луна.jpg", "Озеро.jpg", "Рассвет.jpg",
+         "Степь.jpg", "Sunset.jpg", "Поле.jpg", "Берег.jpg", "Сосны.jpg", "Облака.jpg",
+         "Тишина.jpg", "Ночь.jpg", "Hills.jpg"]
 
 
 def cut(driver, hwnd, output):

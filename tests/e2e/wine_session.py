@@ -46,11 +46,16 @@ def stop_wine():
         run_quietly(["wineserver", "-k"], 20)
 
 
-def screenshot(path):
-    """Saves the virtual desktop as a PNG (or whatever the suffix of `path` names)."""
-    xwd = subprocess.Popen(["xwd", "-root", "-display", os.environ["DISPLAY"]],
-                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE)
-    subprocess.run(["convert", "xwd:-", str(path)], stdin=xwd.stdout, check=True, timeout=60)
-    xwd.stdout.close()
-    if xwd.wait(timeout=60) != 0:
-        raise DriverError("xwd failed")
+def screenshot(path, attempts=3):
+    """Saves the virtual desktop as a PNG (or whatever the suffix of `path` names). xwd now and
+    then fails to read the root window while Wine is mapping a window; it is tried again."""
+    for attempt in range(attempts):
+        xwd = subprocess.Popen(["xwd", "-root", "-display", os.environ["DISPLAY"]],
+                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL)
+        converted = subprocess.run(["convert", "xwd:-", str(path)], stdin=xwd.stdout,
+                                   stderr=subprocess.DEVNULL, timeout=60)
+        xwd.stdout.close()
+        if xwd.wait(timeout=60) == 0 and converted.returncode == 0:
+            return
+    raise DriverError(f"xwd failed {attempts} times")
