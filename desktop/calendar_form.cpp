@@ -19,7 +19,8 @@ constexpr gui::Color kGradientActiveCaption = static_cast<gui::Color>(0x8000001B
 }  // namespace
 
 TCalendarForm::TCalendarForm(gui::Factory& factory, gui::System& system)
-    : window(factory.desktopForm({"TCalendarForm", "Calendar", kWidth, kHeight, false, true})),
+    : window(
+          factory.desktopForm({"TCalendarForm", "Calendar", kWidth, kHeight, gui::Border::None})),
       system_(system) {
   gui::Form* w = window.get();
   window->setBounds({710, 390, kWidth, kHeight});

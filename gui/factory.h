@@ -25,8 +25,7 @@ struct FormArgs {
   std::string caption;
   int clientWidth = 0;
   int clientHeight = 0;
-  bool dialogFrame = true;  // fixed border with the close box only
-  bool popup = false;       // no frame at all (the splash)
+  Border border = Border::Dialog;
   // Captions are the program's Russian texts, but the main window's names a list file.
   TextKind captionKind = TextKind::Interface;
 };

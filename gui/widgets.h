@@ -163,8 +163,9 @@ class PopupMenu {
   virtual void popup(int x, int y) = 0;
 };
 
-// A top-level window's frame: a sizable border with the system menu and close box, or none.
-enum class Border { Sizable, None };
+// A top-level window's frame: fixed with the system menu and close box only, sizable, or none
+// at all.
+enum class Border { Dialog, Sizable, None };
 
 // A top-level window.
 class Form : public TextControl {

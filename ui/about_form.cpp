@@ -7,7 +7,7 @@
 using gui::LabelLook;
 
 TAboutForm::TAboutForm(gui::Factory& factory, gui::System& system)
-    : SimpleForm(factory, {"TAboutForm", "", 599, 398, true, false}), system_(system) {
+    : SimpleForm(factory, {"TAboutForm", "", 599, 398, gui::Border::Dialog}), system_(system) {
   gui::Form* w = window.get();
   auto at = [w](const char* name, int left, int top, const char* utf8 = "") {
     return gui::ControlArgs{name, w, {left, top, 0, 0}, core::cp1251(utf8)};

@@ -16,8 +16,8 @@ constexpr int kTimerMinutesMax = 1440;
 }  // namespace
 
 void TMainForm::createControls() {
-  window = factory_.form(
-      {"TMainForm", std::string(core::kAppTitle), 689, 394, true, false, TextKind::SystemAnsi});
+  window = factory_.form({"TMainForm", std::string(core::kAppTitle), 689, 394, gui::Border::Dialog,
+                          TextKind::SystemAnsi});
   gui::Form* w = window.get();
   auto at = [](const char* name, gui::Control* parent, Rect rect, std::string text = {}) {
     ControlArgs args{name, parent, rect, std::move(text)};

@@ -12,7 +12,8 @@ constexpr gui::PictureDrawing kFitted{true, true, false};
 
 TPreViewForm::TPreViewForm(gui::Factory& factory, gui::System& system, gui::Application& app,
                            TMainForm& main)
-    : SimpleForm(factory, {"TPreViewForm", "", 329, 228, false, false, gui::TextKind::Interface}),
+    : SimpleForm(factory,
+                 {"TPreViewForm", "", 329, 228, gui::Border::Sizable, gui::TextKind::Interface}),
       system_(system),
       app_(app),
       main_(main) {

@@ -47,7 +47,8 @@ constexpr int kHotKeyRowHeight = 24;
 
 TSettingsForm::TSettingsForm(gui::Factory& factory, gui::System& system, TMainForm& main,
                              TCalendarForm& calendar)
-    : SimpleForm(factory, {"TSettingsForm", "", 426, 352, true, false, gui::TextKind::Interface}),
+    : SimpleForm(factory,
+                 {"TSettingsForm", "", 426, 352, gui::Border::Dialog, gui::TextKind::Interface}),
       factory_(factory),
       system_(system),
       main_(main),

@@ -14,9 +14,15 @@
 namespace win32 {
 namespace {
 
-DWORD styleOf(const gui::FormArgs& args) {
-  if (args.popup) return WS_POPUP | WS_CLIPCHILDREN;
-  return WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (args.dialogFrame ? 0 : WS_THICKFRAME);
+DWORD styleOf(gui::Border border) {
+  switch (border) {
+    case gui::Border::Dialog:
+      return WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    case gui::Border::Sizable:
+      return WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+    default:
+      return WS_POPUP | WS_CLIPCHILDREN;
+  }
 }
 
 struct OtherWindows {
@@ -43,10 +49,12 @@ std::vector<HWND> disableOtherWindows(HWND except) {
 }  // namespace
 
 Form::Form(const gui::FormArgs& args, HWND owner, bool taskbarButton)
-    : text_(args.caption), captionKind_(args.captionKind), dialogKeys_(args.dialogFrame) {
+    : text_(args.caption),
+      captionKind_(args.captionKind),
+      dialogKeys_(args.border == gui::Border::Dialog) {
   std::wstring className = widen(args.name, gui::TextKind::SystemAnsi);
   registerWindowClass(className.c_str(), procedure, GetSysColorBrush(COLOR_BTNFACE), CS_DBLCLKS);
-  DWORD style = styleOf(args);
+  DWORD style = styleOf(args.border);
   DWORD exStyle = taskbarButton ? WS_EX_APPWINDOW : 0;
   RECT frame{0, 0, args.clientWidth, args.clientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, exStyle);
@@ -113,10 +121,8 @@ void Form::showModal() {
 }
 
 void Form::setBorder(gui::Border border) {
-  LONG_PTR kept = GetWindowLongPtrW(hwnd_, GWL_STYLE) & (WS_VISIBLE | WS_CLIPCHILDREN);
-  LONG_PTR frame =
-      border == gui::Border::Sizable ? WS_CAPTION | WS_SYSMENU | WS_THICKFRAME : WS_POPUP;
-  SetWindowLongPtrW(hwnd_, GWL_STYLE, kept | frame);
+  LONG_PTR kept = GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_VISIBLE;
+  SetWindowLongPtrW(hwnd_, GWL_STYLE, kept | styleOf(border));
   SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

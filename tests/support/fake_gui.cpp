@@ -132,6 +132,7 @@ std::unique_ptr<gui::DesktopForm> Factory::desktopForm(const gui::FormArgs& args
   auto form = std::make_unique<Form>(forms, args.name);
   form->takenElsewhere = &takenHotKeys;
   form->setText(args.caption);
+  form->border = args.border;
   form->setVisible(false);
   form->setBounds({0, 0, args.clientWidth, args.clientHeight});
   return form;

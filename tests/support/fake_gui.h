@@ -67,7 +67,7 @@ class Form : public TextState<gui::DesktopForm> {
     hotKeys.erase(id);
   }
   bool registerHotKey(int id, unsigned modifiers, unsigned virtualKey) override;
-  gui::Border border = gui::Border::Sizable;
+  gui::Border border = gui::Border::Dialog;
   int modalShowings = 0;
   bool acceptsDrops = false;
   std::vector<int> unregisteredHotKeys;

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   win32::Application app;
   win32::Factory factory(app);
   int width = static_cast<int>(files.size()) * (kCell + kGap) + kGap;
-  auto form = factory.form({"PictureGallery", "Gallery", width, kCell + 2 * kGap, false, true});
+  auto form =
+      factory.form({"PictureGallery", "Gallery", width, kCell + 2 * kGap, gui::Border::None});
   form->setBounds({0, 0, width, kCell + 2 * kGap});
   std::vector<std::unique_ptr<gui::Picture>> cells;
   for (std::size_t i = 0; i < files.size(); ++i) {
