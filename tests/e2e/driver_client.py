@@ -43,18 +43,24 @@ class Driver:
         wait_ms = timeout_ms if timeout_ms is not None else self.timeout_ms
         if args[0] in _WAITING_COMMANDS:
             args += ["--timeout-ms", str(wait_ms)]
-        process = spawn([WINE, self.path, *args], subprocess.PIPE, subprocess.PIPE)
-        try:
-            out, err = process.communicate(timeout=wait_ms / 1000 + WINE_MARGIN_S)
-        except subprocess.TimeoutExpired:
-            kill_group(process)
-            raise DriverError(f"driver {' '.join(args)}: no answer from Wine") from None
+        process, out, err = self._launch(args, wait_ms)
+        if process.returncode != 0 and not out and not err and args[0] in _QUERIES:
+            process, out, err = self._launch(args, wait_ms)
         text = out.decode("utf-8", "replace")
         if process.returncode != 0:
             raise DriverError(f"driver {' '.join(args)}: exit {process.returncode}\n"
                               f"stdout:\n{text}stderr:\n{err.decode('utf-8', 'replace')}")
         # Split at \n only: splitlines() would also split at characters a text may hold.
         return text.split("\n")[:-1] if text else []
+
+    def _launch(self, args, wait_ms):
+        process = spawn([WINE, self.path, *args], subprocess.PIPE, subprocess.PIPE)
+        try:
+            out, err = process.communicate(timeout=wait_ms / 1000 + WINE_MARGIN_S)
+        except subprocess.TimeoutExpired:
+            kill_group(process)
+            raise DriverError(f"driver {' '.join(args)}: no answer from Wine") from None
+        return process, out, err
 
     def _handle(self, *args, **kwargs):
         return int(self.run(*args, **kwargs)[0], 16)
@@ -167,6 +173,12 @@ class Driver:
 
 _WAITING_COMMANDS = {"wait-window", "find-child", "message-box", "answer", "file-dialog",
                      "folder-browser"}
+# Commands that only look: safe to run again. Now and then (a launch in some thousands) Wine
+# ends the driver with exit 1 before it ran, saying nothing; the driver itself always says why
+# it failed.
+_QUERIES = {"wait-window", "no-window", "caption", "class", "visible", "enabled", "pid", "rect",
+            "children", "find-child", "list-items", "message-box", "no-message-box",
+            "wallpaper"}
 
 
 def _options(*pairs):
