@@ -14,6 +14,7 @@ struct ScrollRange {
 inline bool operator==(const ScrollRange& a, const ScrollRange& b) {
   return a.count == b.count && a.visible == b.visible && a.first == b.first;
 }
+inline bool operator!=(const ScrollRange& a, const ScrollRange& b) { return !(a == b); }
 
 // Pixels from the bar's top.
 struct ScrollBarLayout {

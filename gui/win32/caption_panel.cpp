@@ -1,6 +1,7 @@
 // A panel that shows one centred line in its own colours; repainted only when that changes.
 
 #include "gui/win32/calendar_controls.h"
+#include "gui/win32/look.h"
 #include "gui/win32/text.h"
 
 namespace win32 {
@@ -20,9 +21,7 @@ class CaptionPanel : public Part<gui::CaptionPanel> {
   gui::Color fontColor() const override { return fontColor_; }
 
   void paint(HDC dc, const RECT& area) const override {
-    HBRUSH brush = CreateSolidBrush(colorRef(color_));
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
+    fillSolid(dc, area, colorRef(color_));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colorRef(fontColor_));
     HGDIOBJ oldFont = SelectObject(dc, crispFont(kFontHeight, true));

@@ -4,6 +4,7 @@
 
 #include "core/settings_values.h"
 #include "gui/win32/child_window.h"
+#include "gui/win32/look.h"
 
 namespace win32 {
 namespace {
@@ -56,9 +57,7 @@ class ColorBox : public ChildWindow<gui::ColorBox> {
     FillRect(item.hDC, &item.rcItem, GetSysColorBrush(chosen ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     RECT swatch{item.rcItem.left + 2, item.rcItem.top + 2, item.rcItem.left + 2 + kSwatchWidth,
                 item.rcItem.bottom - 2};
-    HBRUSH brush = CreateSolidBrush(shownColor(static_cast<std::int32_t>(item.itemData)));
-    FillRect(item.hDC, &swatch, brush);
-    DeleteObject(brush);
+    fillSolid(item.hDC, swatch, shownColor(static_cast<std::int32_t>(item.itemData)));
     FrameRect(item.hDC, &swatch, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 
     LRESULT length = SendMessageW(hwnd_, CB_GETLBTEXTLEN, item.itemID, 0);

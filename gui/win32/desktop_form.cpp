@@ -10,6 +10,7 @@
 #include "core/screen_place.h"
 #include "gui/win32/calendar_controls.h"
 #include "gui/win32/controls.h"
+#include "gui/win32/look.h"
 #include "gui/win32/text.h"
 #include "gui/win32/timer.h"
 #include "gui/win32/window_class.h"
@@ -98,9 +99,7 @@ class DesktopForm : public gui::DesktopForm, public HasWindow, public TimerHost,
     HDC memory = CreateCompatibleDC(dc);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, area.right, area.bottom);
     HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
-    HBRUSH seeThrough = CreateSolidBrush(kSeeThrough);
-    FillRect(memory, &area, seeThrough);
-    DeleteObject(seeThrough);
+    fillSolid(memory, area, kSeeThrough);
     for (const PaintedPart* part : parts_) {
       RECT place = part->place(), overlap;
       if (!part->shown() || !IntersectRect(&overlap, &place, &paintInfo.rcPaint)) continue;

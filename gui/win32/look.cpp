@@ -54,19 +54,14 @@ void paintProgramPicture(HDC dc, const RECT& area, const wchar_t* name) {
                 picture.bgra.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-void fill(HDC dc, const RECT& area, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &area, brush);
-  DeleteObject(brush);
-}
-
 // The buttons' glossy band, light at the top to near black at the bottom, in a light frame.
 void paintGlossyFrame(HDC dc, const RECT& area, bool upsideDown) {
   const int height = area.bottom - area.top;
   for (int y = 0; y < height; ++y) {
     const int step = upsideDown ? height - 1 - y : y;
     const int shade = 110 - (90 * step) / (height > 1 ? height - 1 : 1);
-    fill(dc, {area.left, area.top + y, area.right, area.top + y + 1}, RGB(shade, shade, shade + 6));
+    fillSolid(dc, {area.left, area.top + y, area.right, area.top + y + 1},
+              RGB(shade, shade, shade + 6));
   }
   HBRUSH frame = CreateSolidBrush(kFrameColor);
   FrameRect(dc, &area, frame);
@@ -80,11 +75,17 @@ void paintArrowHead(HDC dc, const RECT& area, bool pointsUp) {
   const int top = (area.top + area.bottom - kRows) / 2;
   for (int row = 0; row < kRows; ++row) {
     const int half = pointsUp ? row : kRows - 1 - row;
-    fill(dc, {middle - half, top + row, middle + half + 1, top + row + 1}, RGB(255, 255, 255));
+    fillSolid(dc, {middle - half, top + row, middle + half + 1, top + row + 1}, RGB(255, 255, 255));
   }
 }
 
 }  // namespace
+
+void fillSolid(HDC dc, const RECT& area, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &area, brush);
+  DeleteObject(brush);
+}
 
 HFONT interfaceFont() {
   static HFONT font = makeFont(-11, FW_NORMAL);
@@ -157,7 +158,7 @@ void paintSkinnedButton(const DRAWITEMSTRUCT& item, const std::wstring& caption)
 
 void paintScrollBar(HDC dc, const RECT& area, const core::ScrollBarLayout& layout,
                     core::ScrollPart pressed) {
-  fill(dc, area, kTrackColor);
+  fillSolid(dc, area, kTrackColor);
   const RECT up{area.left, area.top, area.right, area.top + layout.arrow};
   const RECT down{area.left, area.bottom - layout.arrow, area.right, area.bottom};
   paintGlossyFrame(dc, up, pressed == core::ScrollPart::LineUp);

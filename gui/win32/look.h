@@ -18,6 +18,8 @@ HFONT whiteBoldFont();  // the white counters on the panels
 HFONT aboutFont();      // the about window's 16-pixel bold Arial
 HBRUSH listBrush();
 HBRUSH panelBrush();
+// The area in one colour, with a brush made for it and dropped after.
+void fillSolid(HDC dc, const RECT& area, COLORREF colour);
 
 // A push button of the main window: the glossy band, a light frame and its caption in white,
 // centred on one line; pressed, the band turns upside down.

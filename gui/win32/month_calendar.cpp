@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/win32/calendar_controls.h"
+#include "gui/win32/look.h"
 
 namespace win32 {
 namespace {
@@ -62,9 +63,7 @@ class MonthCalendar : public Part<gui::MonthCalendar> {
   COLORREF ref(gui::MonthColor which) const { return colorRef(color(which)); }
 
   void fill(HDC dc, const RECT& area, gui::MonthColor which) const {
-    HBRUSH brush = CreateSolidBrush(ref(which));
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
+    fillSolid(dc, area, ref(which));
   }
 
   void text(HDC dc, const std::wstring& line, RECT area, gui::MonthColor which) const {

@@ -80,7 +80,7 @@ void SkinnedScrollBar::follow(UINT message, WPARAM wParam) {
   if (!redraw_ || following_) return;
   following_ = true;
   const core::ScrollRange range = readRange();
-  if (!(range == shown_)) {
+  if (range != shown_) {
     shown_ = range;
     if (core::needsScrolling(range) != barShown_) {
       barShown_ = !barShown_;
