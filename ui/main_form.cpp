@@ -230,12 +230,16 @@ void TMainForm::LstBx_WallpapersClick() {
     }
     return;
   }
-  using gui::TextKind;
-  gui::MixedText warning{
-      {MsgFile + " ", TextKind::Interface},
-      {LstBx_Wallpapers->item(LstBx_Wallpapers->itemIndex()), TextKind::SystemAnsi},
-      {" " + MsgNotFoundUseCheck, TextKind::Interface}};
-  system_.messageBox(window.get(), warning, std::string(core::kAppTitle), gui::kMbIconWarning);
+  system_.messageBox(
+      window.get(),
+      fileText(LstBx_Wallpapers->item(LstBx_Wallpapers->itemIndex()), MsgNotFoundUseCheck),
+      std::string(core::kAppTitle), gui::kMbIconWarning);
+}
+
+gui::MixedText TMainForm::fileText(const std::string& name, const std::string& rest) const {
+  return {{MsgFile + " ", gui::TextKind::Interface},
+          {name, gui::TextKind::SystemAnsi},
+          {" " + rest, gui::TextKind::Interface}};
 }
 
 void TMainForm::img_PreviewClick() {

@@ -57,6 +57,8 @@ class TMainForm {
   void img_PreviewClick();
   // The full path of the selected entry, if one is selected.
   std::optional<std::string> selectedPath() const;
+  // "Файл <name> <rest>": a file's name, in the system's code page, within interface texts.
+  gui::MixedText fileText(const std::string& name, const std::string& rest) const;
   // The full path of the entry under the pointer, over its row, when the name is cut short.
   void ApplicationShowHint(std::string& hintText, bool& canShow, gui::HintInfo& info);
 

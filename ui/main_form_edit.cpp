@@ -103,13 +103,10 @@ void TMainForm::mm_FileExistsClick() {
       ++i;
       continue;
     }
-    using gui::TextKind;
     const bool remove =
-        removeAll || system_.messageBox(window.get(),
-                                        {{MsgFile + " ", TextKind::Interface},
-                                         {core::fileNamePart(path), TextKind::SystemAnsi},
-                                         {" " + MsgNotFoundAskRemove, TextKind::Interface}},
-                                        title, question) == gui::kIdYes;
+        removeAll ||
+        system_.messageBox(window.get(), fileText(core::fileNamePart(path), MsgNotFoundAskRemove),
+                           title, question) == gui::kIdYes;
     if (remove) {
       removeEntry(i);
     } else {
