@@ -18,9 +18,11 @@ PROBE = CROSS_DIR / "tests" / "quellor" / "probe" / "quellor-probe.exe"
 # The loader of the architecture under test, by its path (see tests/e2e/under-wine).
 WINE = os.environ["WALLPAPER_WINE"]
 
-# How long a browser may take to start after the check asked for one. A page may only be opened
-# after Yes, so other answers wait the short time only, to catch a page opened by mistake.
-BROWSER_START_SECONDS = 10.0
+# How long a browser may take to start after the check asked for one; the wait ends as soon as
+# it has, so a generous bound costs nothing (10 s once proved too short in a CI run). A page may
+# only be opened after Yes, so other answers wait the short time only, to catch a page opened by
+# mistake.
+BROWSER_START_SECONDS = 30.0
 UNASKED_BROWSER_SECONDS = 1.0
 
 
